@@ -1,0 +1,7 @@
+// Start-up of the program.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return app.exec();
+}

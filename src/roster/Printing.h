@@ -1,0 +1,2 @@
+// Printing the roster through the printer's five operations.
+#pragma once

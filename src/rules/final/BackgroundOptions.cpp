@@ -1,0 +1,4 @@
+#include "rules/final/Final.h"
+namespace png {
+void TakeBackgroundOption(GeneratorState&, int) {}  // TODO
+}  // namespace png

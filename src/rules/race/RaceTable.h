@@ -1,0 +1,2 @@
+// The constant table of the 28 races and the professions open to each.
+#pragma once

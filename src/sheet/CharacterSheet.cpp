@@ -1,0 +1,2 @@
+// The sheet is plain data; this file keeps the target's source list honest.
+#include "sheet/CharacterSheet.h"

@@ -1,0 +1,66 @@
+// The record of every figure of the character being generated, each held as its text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace png {
+
+// Stat indices: 0 "FR", 1 "AG", 2 "CO", 3 "IN", 4 "IT", 5 "PR", 6 "AS".
+enum StatIndex : int { kFR = 0, kAG, kCO, kIN, kIT, kPR, kAS, kStatCount };
+inline constexpr int kBonusCount = 6;  // "AS" has no bonus
+
+inline constexpr std::array<const char*, kStatCount> kStatNames = {"FR", "AG", "CO", "IN",
+                                                                    "IT", "PR", "AS"};
+
+// Manoeuvre columns, lightest armour first.
+enum ArmourIndex : int {
+    kNoArmour = 0,      // "Nesuna Armatura"
+    kSoftLeather,       // "Cuoio Grezzo"
+    kRigidLeather,      // "Cuoio Rinforzato"
+    kChain,             // "Corazza di Maglia"
+    kPlate,             // "Corazza di Piastre"
+    kArmourCount
+};
+
+inline constexpr int kOptionCount = 19;  // background option buttons Command1(0..18)
+
+// Every figure as the text its value box shows. Reads and writes go through Conversions.
+struct CharacterSheet {
+    std::array<std::string, kStatCount> Stat{"0", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, kBonusCount> StatBonus{"0", "0", "0", "0", "0", "0"};
+    std::array<std::string, kArmourCount> Manoeuvre{"0", "0", "0", "0", "0"};
+    std::array<std::string, 2> Offense{"0", "0"};
+    std::array<std::string, 2> WeaponCaption{"Arma 1°", "Arma 2°"};
+    std::array<std::string, 4> GeneralSkill{"0", "0", "0", "0"};
+    std::array<std::string, 4> SubterfugeSkill{"0", "0", "0", "0"};
+    std::array<std::string, 3> MagicalSkill{"0", "0", "0"};
+    std::array<std::string, 4> VariousSkill{"0", "0", "0", "0"};
+    // Only slots 2 and 3 exist; 0 and 1 stay empty and unused so that the slot number is the
+    // index, as for VariousSkill.
+    std::array<std::string, 4> SecondarySkillName{};
+    std::array<std::string, 7> Special{"0", "0", "0", "0", "0", "0", "0"};
+    std::string Level = "1";
+    std::string PowerPoints = "0";
+    std::string SpellLists = "0";
+    std::string BackgroundPoints = "0";
+    std::string RealmName;
+
+    bool operator==(const CharacterSheet&) const = default;
+};
+
+// Variables kept beside the sheet, with their values before the window loads.
+struct FormVariables {
+    std::int16_t RollThreshold = 0;
+    std::string RaceCode;
+    std::string ProfessionCode;
+    std::string ArmourCode;
+    std::int16_t RealmStat = 0;
+    std::int16_t Weapon1Stat = 0;  // 0: the "AG" bonus feeds weapon 1, 1: the "FR" bonus
+    std::int16_t Weapon2Stat = 0;
+
+    bool operator==(const FormVariables&) const = default;
+};
+
+}  // namespace png

@@ -1,0 +1,66 @@
+// A random source for tests that hands out a fixed list of values and checks how many were drawn.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "sheet/RandomSource.h"
+
+namespace png::test {
+
+// Returns the scripted values in order. Drawing past the end fails the test (and returns 0);
+// `ExpectAllDrawn()` fails it when values are left over, so the order and number of draws are
+// checked together.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+
+    void Add(float value) { values_.push_back(value); }
+    void Add(const std::vector<float>& values) {
+        values_.insert(values_.end(), values.begin(), values.end());
+    }
+
+    float Draw() override {
+        if (next_ >= values_.size()) {
+            ADD_FAILURE() << "drawn more often than scripted (" << values_.size() << " values)";
+            ++next_;
+            return 0.0f;
+        }
+        return values_[next_++];
+    }
+
+    std::size_t drawn() const { return next_; }
+    std::size_t left() const { return next_ >= values_.size() ? 0 : values_.size() - next_; }
+    void ExpectAllDrawn() const {
+        EXPECT_EQ(next_, values_.size()) << "scripted values left undrawn";
+    }
+
+private:
+    std::vector<float> values_;
+    std::size_t next_ = 0;
+};
+
+// The value that makes Int(r * n) + 1 come out as `result` (1..n): the middle of its interval.
+inline float DrawFor(int result, int n) {
+    return (static_cast<float>(result) - 0.5f) / static_cast<float>(n);
+}
+
+// A random source that counts draws and forwards them to the program's own source.
+class CountingRandom final : public RandomSource {
+public:
+    float Draw() override {
+        ++count_;
+        return inner_.Draw();
+    }
+    std::size_t count() const { return count_; }
+
+private:
+    MersenneRandomSource inner_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace png::test
