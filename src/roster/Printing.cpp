@@ -1,1 +1,4 @@
-// TODO
+#include "roster/Printing.h"
+namespace png {
+void PrintRoster(const std::string&, Printer&) {}  // TODO
+}  // namespace png
