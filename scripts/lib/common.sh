@@ -8,10 +8,12 @@ PNG_PACKAGES=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     cups cups-client cups-filters poppler-utils
     clang-14 libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth imagemagick
+    desktop-file-utils appstream dpkg-dev fakeroot file
+    at-spi2-core python3-pyatspi dbus-x11
 )
 
 # ensure_packages PKG...: installs those of the packages that are missing, via sudo when not root.
