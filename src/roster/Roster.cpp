@@ -1,6 +1,102 @@
+// The roster text: its header row, the character row with its choice of armour, and the reset.
 #include "roster/Roster.h"
+
+#include <array>
+#include <string_view>
+
 namespace png {
-const std::string& RosterHeader() { static const std::string header; return header; }  // TODO
-void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }  // TODO
-void AppendRosterRow(GeneratorState&) {}  // TODO
+
+namespace {
+
+constexpr std::string_view kRowBreak = "\r\n";
+constexpr std::string_view kTab = "\t";
+constexpr std::string_view kSlash = " / ";
+
+// clang-format off
+// Roster code of each armour, by Manoeuvre column.
+constexpr std::array<std::string_view, kArmourCount> kArmourCodes = {
+    "NA",  // "Nesuna Armatura"
+    "CG",  // "Cuoio Grezzo"
+    "CR",  // "Cuoio Rinforzato"
+    "CM",  // "Corazza di Maglia"
+    "CP",  // "Corazza di Piastre"
+};
+// clang-format on
+static_assert(kArmourCodes.size() == kArmourCount);
+
+// The heaviest armour worth wearing for the profession selected in the profession list.
+int ChooseArmour(const GeneratorState& g) {
+    const auto& profession = g.controls.ProfessionSelected;
+    const auto& manoeuvre = g.sheet.Manoeuvre;
+    const auto& conv = g.conv;
+    if (profession == "Mago") return kNoArmour;
+
+    int chosen = kSoftLeather;
+    if (profession == "Animista" || profession == "Ranger") {
+        // Plain int: the same as the 16-bit sum wherever that does not overflow.
+        const int rigid = conv.RoundedRead(manoeuvre[kRigidLeather]);
+        const int soft = conv.RoundedRead(manoeuvre[kSoftLeather]);
+        if (rigid >= soft - 10) chosen = kRigidLeather;
+        return chosen;
+    }
+    // Each heavier armour is weighed against the one taken so far; a step that fails does not
+    // stop the next one from being tried.
+    for (int i = kRigidLeather; i <= kPlate; ++i) {
+        const double heavier = conv.RoundedRead(manoeuvre[static_cast<std::size_t>(i)]);
+        const double current = conv.ExactRead(manoeuvre[static_cast<std::size_t>(chosen)]);
+        if (heavier >= current - 10) chosen = i;
+    }
+    return chosen;
+}
+
+// Appends the character's row, each figure copied as the sheet holds it.
+void AppendCharacterRow(const GeneratorState& g, int armour, std::string& out) {
+    const auto& s = g.sheet;
+    const auto& v = g.vars;
+    auto pair = [&out](const std::string& a, const std::string& b) {
+        out.append(a).append(kSlash).append(b);
+    };
+    out.append(v.RaceCode).append("  ").append(v.ProfessionCode).append(kTab);
+    out.append(" ").append(s.Level).append("°").append(kTab);
+    pair(s.Offense[0], s.Offense[1]);
+    out.append(kTab);
+    pair(s.Special[2], s.StatBonus[kAG]);
+    out.append(kTab);
+    out.append(s.VariousSkill[1]).append(kTab);
+    out.append(v.ArmourCode).append(":").append(s.Manoeuvre[static_cast<std::size_t>(armour)]);
+    out.append(kTab).append(" ");
+    pair(s.Special[0], s.MagicalSkill[2]);
+    out.append(kTab);
+    pair(s.VariousSkill[0], s.SubterfugeSkill[1]);
+    out.append(kTab);
+    pair(s.PowerPoints, s.SpellLists);
+    out.append(kTab);
+    pair(s.StatBonus[kFR], s.GeneralSkill[1]);
+    out.append(kTab);
+    out.append(s.Special[3]).append(" ").append(s.Special[4]).append(" ");
+    out.append(s.Special[5]).append(" ").append(s.Special[6]);
+}
+
+}  // namespace
+
+const std::string& RosterHeader() {
+    static const std::string header =
+        "Razza      Prof.    \t Lvl.\tBO\tBD Ag\tPF\tTA:MM\t IB / ID\tPer/Nsc\tPM/Lst\tFr / Cav\t"
+        "Es.Fl.Vl.Ml\r\n";
+    return header;
+}
+
+void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }
+
+void AppendRosterRow(GeneratorState& g) {
+    g.controls.ResetVisible = false;
+
+    const int armour = ChooseArmour(g);
+    g.vars.ArmourCode = kArmourCodes[static_cast<std::size_t>(armour)];
+
+    // Built at the end of the roster itself, so a long roster is never copied for one row.
+    g.roster.append(kRowBreak);
+    AppendCharacterRow(g, armour, g.roster);
+}
+
 }  // namespace png

@@ -1,1 +1,377 @@
+// The background options: paying for them, the stat raises, the fixed improvements and the marks.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "rules/final/Final.h"
+
+namespace png {
+namespace {
+
+// A finished level-3 "Mago" with every figure distinct, all nineteen buttons enabled and five
+// points to spend. The first weapon takes the "AG" bonus, the second the "FR" bonus.
+GeneratorState SmallSheet() {
+    GeneratorState g;
+    auto& s = g.sheet;
+    s.Stat = {"60", "73", "99", "90", "80", "80", "50"};
+    s.StatBonus = {"0", "0", "20", "5", "5", "5"};
+    s.Manoeuvre = {"20", "5", "-10", "-25", "-40"};
+    s.Offense = {"42", "30"};
+    s.WeaponCaption = {"Arma 1° (AG)", "Arma 2° (FR)"};
+    s.GeneralSkill = {"10", "11", "12", "13"};
+    s.SubterfugeSkill = {"20", "21", "22", "23"};
+    s.MagicalSkill = {"30", "31", "32"};
+    s.VariousSkill = {"40", "37", "7", "8"};
+    s.Special = {"1", "2", "3", "4", "5", "6", "7"};
+    s.Level = "3";
+    s.PowerPoints = "3";
+    s.SpellLists = "1";
+    s.BackgroundPoints = "5";
+    s.RealmName = "Essenza";
+    g.vars.Weapon1Stat = 0;
+    g.vars.Weapon2Stat = 1;
+    g.controls.ProfessionSelected = "Mago";
+    g.controls.OptionEnabled.fill(true);
+    return g;
+}
+
+// Field by field, so that a failure names the figure.
+void ExpectSheet(const CharacterSheet& actual, const CharacterSheet& expected) {
+    EXPECT_EQ(actual.Stat, expected.Stat);
+    EXPECT_EQ(actual.StatBonus, expected.StatBonus);
+    EXPECT_EQ(actual.Manoeuvre, expected.Manoeuvre);
+    EXPECT_EQ(actual.Offense, expected.Offense);
+    EXPECT_EQ(actual.WeaponCaption, expected.WeaponCaption);
+    EXPECT_EQ(actual.GeneralSkill, expected.GeneralSkill);
+    EXPECT_EQ(actual.SubterfugeSkill, expected.SubterfugeSkill);
+    EXPECT_EQ(actual.MagicalSkill, expected.MagicalSkill);
+    EXPECT_EQ(actual.VariousSkill, expected.VariousSkill);
+    EXPECT_EQ(actual.SecondarySkillName, expected.SecondarySkillName);
+    EXPECT_EQ(actual.Special, expected.Special);
+    EXPECT_EQ(actual.Level, expected.Level);
+    EXPECT_EQ(actual.PowerPoints, expected.PowerPoints);
+    EXPECT_EQ(actual.SpellLists, expected.SpellLists);
+    EXPECT_EQ(actual.BackgroundPoints, expected.BackgroundPoints);
+    EXPECT_EQ(actual.RealmName, expected.RealmName);
+}
+
+TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
+    struct Case {
+        int index;
+        std::function<void(CharacterSheet&)> expect;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {6, [](auto& s) { s.Manoeuvre = {"30", "15", "0", "-15", "-30"}; }},
+        {7, [](auto& s) { s.Offense = {"47", "35"}; }},
+        {8, [](auto& s) { s.GeneralSkill = {"15", "16", "17", "18"}; }},
+        {9, [](auto& s) { s.SubterfugeSkill = {"25", "26", "27", "28"}; }},
+        {10, [](auto& s) { s.MagicalSkill = {"35", "36", "37"}; }},
+        {11, [](auto& s) {
+             s.Offense = {"47", "35"};
+             s.Special[0] = "6";
+             s.Special[2] = "8";
+             s.MagicalSkill[2] = "37";
+         }},
+        {12, [](auto& s) {
+             s.GeneralSkill[3] = "23";
+             s.VariousSkill[0] = "50";
+         }},
+        // "Mago": 37 - 5 - 0 - 20 ("CO" bonus) leaves 12, half of it is 6.
+        {13, [](auto& s) { s.VariousSkill[1] = "43"; }},
+        {14, [](auto& s) { s.Special[1] = "12"; }},
+        {15, [](auto& s) { s.SpellLists = "2"; }},
+        {16, [](auto& s) {
+             s.Special[3] = "14";
+             s.Special[4] = "15";
+             s.Special[5] = "16";
+             s.Special[6] = "17";
+         }},
+        {17, [](auto& s) { s.PowerPoints = "3 + 2"; }},
+        {18, [](auto& s) {
+             s.Offense[0] = "57*";
+             s.WeaponCaption[0] = "Arma 1° (AG) + 15";
+         }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE("option " + std::to_string(c.index));
+        auto g = SmallSheet();
+        auto expected = g.sheet;
+        expected.BackgroundPoints = "4";
+        c.expect(expected);
+
+        TakeBackgroundOption(g, c.index);
+
+        ExpectSheet(g.sheet, expected);
+        for (int i = 0; i < kOptionCount; ++i) {
+            EXPECT_EQ(g.controls.OptionEnabled[static_cast<std::size_t>(i)], i != c.index)
+                << "button " << i;
+        }
+    }
+}
+
+TEST(BackgroundOptions, BonusStepAtEveryBandEdge) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int step;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // before  after  step
+        {"50",     "52",   0},
+        {"73",     "75",   5},
+        {"74",     "76",   5},
+        {"75",     "77",   0},
+        {"88",     "90",   5},
+        {"89",     "91",   5},
+        {"90",     "92",   0},
+        {"93",     "95",   5},
+        {"94",     "96",   5},
+        {"95",     "97",   0},
+        {"96",     "98",   5},
+        {"97",     "99",   5},
+        {"98",     "100",  5},
+        {"99",     "101", 10},
+        {"100",    "102", 10},
+        {"101",    "102",  5},
+        {"102",    "102",  0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("PR ") + c.before);
+        auto g = SmallSheet();
+        g.sheet.Stat[kPR] = c.before;
+        g.sheet.StatBonus[kPR] = "3";  // a race modifier stays in the bonus
+        auto expected = g.sheet;
+        expected.Stat[kPR] = c.after;
+        expected.StatBonus[kPR] = std::to_string(3 + c.step);
+        expected.SubterfugeSkill[1] = std::to_string(21 + c.step);  // "Nascondersi"
+        expected.Special[1] = std::to_string(2 + c.step);           // "Leadership"
+        expected.BackgroundPoints = "4";
+
+        TakeBackgroundOption(g, kPR);
+
+        ExpectSheet(g.sheet, expected);
+    }
+}
+
+TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
+    {
+        SCOPED_TRACE("+2 AG from 73, first weapon on AG");
+        auto g = SmallSheet();
+        auto expected = g.sheet;
+        expected.Stat[kAG] = "75";
+        expected.StatBonus[kAG] = "5";
+        expected.Manoeuvre = {"25", "10", "-5", "-25", "-40"};
+        expected.Offense = {"47", "30"};
+        expected.GeneralSkill = {"15", "11", "17", "13"};
+        expected.MagicalSkill[2] = "37";
+        expected.Special[2] = "8";
+        expected.BackgroundPoints = "4";
+        TakeBackgroundOption(g, kAG);
+        ExpectSheet(g.sheet, expected);
+    }
+    {
+        SCOPED_TRACE("+2 FR from 88, second weapon on FR");
+        auto g = SmallSheet();
+        g.sheet.Stat[kFR] = "88";
+        auto expected = g.sheet;
+        expected.Stat[kFR] = "90";
+        expected.StatBonus[kFR] = "5";
+        expected.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
+        expected.Offense = {"42", "35"};
+        expected.BackgroundPoints = "4";
+        TakeBackgroundOption(g, kFR);
+        ExpectSheet(g.sheet, expected);
+    }
+    {
+        SCOPED_TRACE("+2 CO from 99");
+        auto g = SmallSheet();
+        auto expected = g.sheet;
+        expected.Stat[kCO] = "101";
+        expected.StatBonus[kCO] = "30";
+        expected.VariousSkill[1] = "47";
+        expected.Special[5] = "16";
+        expected.Special[6] = "17";
+        expected.BackgroundPoints = "4";
+        TakeBackgroundOption(g, kCO);
+        ExpectSheet(g.sheet, expected);
+    }
+    {
+        SCOPED_TRACE("+2 IT from 80 in realm Essenza");
+        auto g = SmallSheet();
+        auto expected = g.sheet;
+        expected.Stat[kIT] = "82";
+        expected.BackgroundPoints = "4";
+        TakeBackgroundOption(g, kIT);
+        ExpectSheet(g.sheet, expected);
+    }
+}
+
+TEST(BackgroundOptions, HitPointsPerLevelTakesOffTheFixedParts) {
+    struct Case {
+        const char* profession;
+        const char* level;
+        const char* hit_points;
+        const char* co_bonus;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // profession   level  hit points  CO bonus  expected
+        // 37 - 5 - 6 (2 per level) - 10 = 16, half is 8.
+        {"Guerriero",   "3",   "37",       "10",     "45"},
+        // 18 - 5 = 13, half is 6.5, rounded down to 6.
+        {"Mago",        "3",   "18",       "0",      "24"},
+        // 4 - 5 = -1, half is -0.5, rounded down to -1.
+        {"Mago",        "3",   "4",        "0",      "3"},
+        // Only a "Guerriero" has the 2 per level: 37 - 5 - 10 = 22, half is 11.
+        {"Scout",       "3",   "37",       "10",     "48"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profession) + " " + c.hit_points);
+        auto g = SmallSheet();
+        g.controls.ProfessionSelected = c.profession;
+        g.sheet.Level = c.level;
+        g.sheet.VariousSkill[1] = c.hit_points;
+        g.sheet.StatBonus[kCO] = c.co_bonus;
+        TakeBackgroundOption(g, 13);
+        EXPECT_EQ(g.sheet.VariousSkill[1], c.expected);
+    }
+}
+
+TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
+    {
+        SCOPED_TRACE("three points, three options");
+        auto g = SmallSheet();
+        g.sheet.BackgroundPoints = "3";
+        TakeBackgroundOption(g, 6);
+        TakeBackgroundOption(g, 7);
+        EXPECT_EQ(g.sheet.BackgroundPoints, "1");
+        for (int i = 0; i < kOptionCount; ++i) {
+            EXPECT_EQ(g.controls.OptionEnabled[static_cast<std::size_t>(i)], i != 6 && i != 7)
+                << "button " << i;
+        }
+        TakeBackgroundOption(g, 15);
+        EXPECT_EQ(g.sheet.BackgroundPoints, "0");
+        EXPECT_EQ(g.sheet.SpellLists, "2");  // the last point is still spent
+        for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
+    }
+    {
+        SCOPED_TRACE("one point");
+        auto g = SmallSheet();
+        g.sheet.BackgroundPoints = "1";
+        TakeBackgroundOption(g, 14);
+        EXPECT_EQ(g.sheet.BackgroundPoints, "0");
+        EXPECT_EQ(g.sheet.Special[1], "12");
+        for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
+    }
+}
+
+TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
+    struct Case {
+        const char* label;
+        const char* realm;
+        int stat;
+        const char* before;
+        const char* power_points;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // label                         realm      stat  before  points   expected
+        {"IN 93 -> 95, 2 per level",     "Essenza", kIN,  "93",   "5",     "10"},
+        {"IN 90 -> 92, 1 per level",     "Essenza", kIN,  "90",   "7",     "5"},
+        {"IN 98 -> 100, 3 per level",    "Essenza", kIN,  "98",   "10",    "15"},
+        {"IN 100 -> 102, 4 per level",   "Essenza", kIN,  "100",  "15",    "20"},
+        {"IN 73 -> 75 reaches 1",        "Essenza", kIN,  "73",   "0",     "5"},
+        {"IN 70 -> 72 stays below 75",   "Essenza", kIN,  "70",   "0",     "0"},
+        {"IN in realm Flusso",           "Flusso",  kIN,  "93",   "5",     "5"},
+        {"IT 99 -> 101 in realm Flusso", "Flusso",  kIT,  "99",   "10",    "15"},
+        {"IT in realm Essenza",          "Essenza", kIT,  "99",   "5",     "5"},
+        {"the mark goes with the text",  "Essenza", kIN,  "90",   "5 + 2", "5"},
+        {"below 75 the mark stays",      "Essenza", kIN,  "70",   "0 + 2", "0 + 2"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto g = SmallSheet();
+        g.sheet.Level = "5";
+        g.sheet.RealmName = c.realm;
+        g.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
+        g.sheet.PowerPoints = c.power_points;
+        TakeBackgroundOption(g, c.stat);
+        EXPECT_EQ(g.sheet.PowerPoints, c.expected);
+        EXPECT_EQ(g.sheet.RealmName, c.realm);
+    }
+}
+
+TEST(BackgroundOptions, AddTwoThenRealmRaiseDropsTheMark) {
+    auto g = SmallSheet();
+    g.sheet.Level = "5";
+    g.sheet.PowerPoints = "5";
+    TakeBackgroundOption(g, 17);
+    EXPECT_EQ(g.sheet.PowerPoints, "5 + 2");
+    TakeBackgroundOption(g, kIN);  // IN 90 -> 92
+    EXPECT_EQ(g.sheet.PowerPoints, "5");
+}
+
+TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {
+    auto g = SmallSheet();
+    g.sheet.Stat[kAG] = "50";
+    g.sheet.BackgroundPoints = "5";
+    TakeBackgroundOption(g, 18);
+    EXPECT_EQ(g.sheet.Offense[0], "57*");
+
+    TakeBackgroundOption(g, 7);
+    EXPECT_EQ(g.sheet.Offense[0], "62*");
+    EXPECT_EQ(g.sheet.Offense[1], "35");
+
+    TakeBackgroundOption(g, 11);
+    EXPECT_EQ(g.sheet.Offense[0], "67*");
+    EXPECT_EQ(g.sheet.Offense[1], "40");
+
+    // AG 50 -> 52: a step of 0 still rewrites the figure, and the mark survives it.
+    TakeBackgroundOption(g, kAG);
+    EXPECT_EQ(g.sheet.Offense[0], "67*");
+    EXPECT_EQ(g.sheet.WeaponCaption[0], "Arma 1° (AG) + 15");
+    EXPECT_EQ(g.sheet.BackgroundPoints, "1");
+}
+
+TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
+    {
+        SCOPED_TRACE("+2 AG from 73, first weapon on AG");
+        auto g = SmallSheet();
+        g.sheet.Offense[0] = "57*";
+        TakeBackgroundOption(g, kAG);
+        EXPECT_EQ(g.sheet.Offense[0], "62*");
+    }
+    {
+        SCOPED_TRACE("+2 FR from 99, first weapon on FR");
+        auto g = SmallSheet();
+        g.vars.Weapon1Stat = 1;
+        g.sheet.Stat[kFR] = "99";
+        g.sheet.Offense[0] = "57*";
+        TakeBackgroundOption(g, kFR);
+        EXPECT_EQ(g.sheet.Offense[0], "67*");
+        EXPECT_EQ(g.sheet.Offense[1], "40");  // the second weapon is on FR too
+    }
+}
+
+TEST(BackgroundOptions, FractionsUseTheLocaleSeparator) {
+    auto g = SmallSheet();
+    g.conv = Conversions(",");
+    g.sheet.GeneralSkill[1] = "11,5";
+    g.sheet.BackgroundPoints = "2,5";
+    TakeBackgroundOption(g, 8);
+    EXPECT_EQ(g.sheet.GeneralSkill[1], "16,5");
+    EXPECT_EQ(g.sheet.BackgroundPoints, "1,5");
+    EXPECT_TRUE(g.controls.OptionEnabled[9]);  // 2.5 points before paying: more than 1
+}
+
+}  // namespace
+}  // namespace png
