@@ -15,13 +15,13 @@ namespace {
 using test::DrawFor;
 using test::ScriptedRandom;
 
-const std::vector<std::string> kAllProfessions = {"Guerriero", "Scout", "Ranger",
+const std::vector<std::string> kAllProfessions = {"Guerriero", "Scout",    "Ranger",
                                                   "Mago",      "Animista", "Bardo"};
 
 // A source for tests about anything but the draws: every die shows 5 and every spell-list
 // trial shows 45 (a failure for both "Ranger" and "Bardo").
 class SteadyRandom final : public RandomSource {
-public:
+  public:
     float Draw() override { return 0.445f; }
 };
 
@@ -38,9 +38,9 @@ TEST(ChooseProfession, RecordsThePaddedCodeAndSwitchesTheControls) {
         const char* name;
         const char* code;
     };
-    for (const Case c : {Case{"Guerriero", "Guerriero"}, Case{"Scout", "Scout    "},
-                         Case{"Ranger", "Ranger   "}, Case{"Mago", "Mago     "},
-                         Case{"Animista", "Animista "}, Case{"Bardo", "Bardo    "}}) {
+    for (const Case c :
+         {Case{"Guerriero", "Guerriero"}, Case{"Scout", "Scout    "}, Case{"Ranger", "Ranger   "},
+          Case{"Mago", "Mago     "}, Case{"Animista", "Animista "}, Case{"Bardo", "Bardo    "}}) {
         SCOPED_TRACE(c.name);
         GeneratorState g = StateAtLevel(1);
         g.vars.ProfessionCode = "Guerriero";  // the previous character's
@@ -81,8 +81,8 @@ TEST(ChooseProfession, RaisesOnlyThePrimeStatToNinety) {
         const char* bonus_after;
     };
     const Case cases[] = {
-        {"Guerriero", kFR, "74", "0", "90", "10"},    // below 75: +10
-        {"Scout", kAG, "75", "5", "90", "10"},        // 75 itself: +5
+        {"Guerriero", kFR, "74", "0", "90", "10"},  // below 75: +10
+        {"Scout", kAG, "75", "5", "90", "10"},      // 75 itself: +5
         {"Ranger", kCO, "89", "5", "90", "10"},
         {"Animista", kIT, "60", "-5", "90", "5"},     // a race's negative bonus, raised
         {"Guerriero", kFR, "74.5", "0", "90", "10"},  // exact read: 74.5 is below 75
@@ -123,14 +123,12 @@ TEST(ChooseProfession, RealmAndRealmStat) {
     const Case cases[] = {
         {"Guerriero", "80", "80", "Essenza", 3, "1"},  // a tie goes to "Essenza"
         {"Scout", "80", "80", "Flusso", 4, "1"},       // a tie goes to "Flusso"
-        {"Guerriero", "60", "96", "Flusso", 4, "2"},
-        {"Guerriero", "96", "95", "Essenza", 3, "2"},
-        {"Scout", "81", "80", "Essenza", 3, "1"},
-        {"Scout", "60", "100", "Flusso", 4, "3"},
-        {"Ranger", "102", "60", "Flusso", 7, "0"},     // IT 60: no power points
-        {"Animista", "102", "60", "Flusso", 7, "1"},   // IT raised to 90 first
-        {"Mago", "60", "102", "Essenza", 7, "1"},      // IN raised to 90 first
-        {"Bardo", "74", "102", "Essenza", 7, "0"},     // IN 74: no power points
+        {"Guerriero", "60", "96", "Flusso", 4, "2"},  {"Guerriero", "96", "95", "Essenza", 3, "2"},
+        {"Scout", "81", "80", "Essenza", 3, "1"},     {"Scout", "60", "100", "Flusso", 4, "3"},
+        {"Ranger", "102", "60", "Flusso", 7, "0"},    // IT 60: no power points
+        {"Animista", "102", "60", "Flusso", 7, "1"},  // IT raised to 90 first
+        {"Mago", "60", "102", "Essenza", 7, "1"},     // IN raised to 90 first
+        {"Bardo", "74", "102", "Essenza", 7, "0"},    // IN 74: no power points
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " IN " + c.in + " IT " + c.it);
@@ -153,10 +151,9 @@ TEST(ChooseProfession, PowerPointsPerLevelFromTheRoundedRealmStat) {
     };
     // A "Bardo": its realm stat IN is not its prime stat, so IN stays as given.
     const Case cases[] = {
-        {"74", "9"},   {"74.5", "9"},  // rounds to 74: PowerPoints not written
-        {"75", "1"},   {"94", "1"},   {"95", "2"},   {"99", "2"},
-        {"99.5", "3"},                 // rounds to 100
-        {"100", "3"},  {"101", "3"},  {"102", "4"},
+        {"74", "9"},  {"74.5", "9"},  // rounds to 74: PowerPoints not written
+        {"75", "1"},  {"94", "1"},   {"95", "2"},  {"99", "2"}, {"99.5", "3"},  // rounds to 100
+        {"100", "3"}, {"101", "3"},  {"102", "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -176,8 +173,8 @@ TEST(ChooseProfession, CompressesAboveFiftyAndCutsAtSixty) {
     };
     // An "Animista" compresses its second weapon without developing it or adding to it.
     const Case cases[] = {
-        {"0", "0"},     {"49", "49"},   {"50", "50"},   {"51", "50.4"}, {"55", "52"},
-        {"60", "54"},   {"74", "59.6"}, {"75", "60"},   {"76", "60"},   {"100", "60"},
+        {"0", "0"},   {"49", "49"},   {"50", "50"}, {"51", "50.4"}, {"55", "52"},
+        {"60", "54"}, {"74", "59.6"}, {"75", "60"}, {"76", "60"},   {"100", "60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
@@ -365,12 +362,12 @@ TEST(ChooseProfession, HitPointDiceByProfessionAndLevel) {
         int trials;  // spell-list trials after the dice
     };
     const Case cases[] = {
-        {"Guerriero", 1, 2, 0},  {"Guerriero", 7, 14, 0}, {"Guerriero", 8, 15, 0},
-        {"Ranger", 1, 1, 2},     {"Ranger", 2, 3, 3},     {"Ranger", 3, 4, 4},
-        {"Ranger", 10, 15, 11},  {"Ranger", 11, 15, 12},  {"Scout", 1, 1, 0},
-        {"Scout", 2, 3, 0},      {"Scout", 9, 13, 0},     {"Scout", 10, 15, 0},
-        {"Mago", 1, 1, 0},       {"Mago", 14, 14, 0},     {"Mago", 15, 15, 0},
-        {"Mago", 16, 15, 0},     {"Bardo", 15, 15, 16},   {"Animista", 3, 3, 0},
+        {"Guerriero", 1, 2, 0}, {"Guerriero", 7, 14, 0}, {"Guerriero", 8, 15, 0},
+        {"Ranger", 1, 1, 2},    {"Ranger", 2, 3, 3},     {"Ranger", 3, 4, 4},
+        {"Ranger", 10, 15, 11}, {"Ranger", 11, 15, 12},  {"Scout", 1, 1, 0},
+        {"Scout", 2, 3, 0},     {"Scout", 9, 13, 0},     {"Scout", 10, 15, 0},
+        {"Mago", 1, 1, 0},      {"Mago", 14, 14, 0},     {"Mago", 15, 15, 0},
+        {"Mago", 16, 15, 0},    {"Bardo", 15, 15, 16},   {"Animista", 3, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
@@ -416,7 +413,7 @@ TEST(ChooseProfession, SpellLists) {
         {"Scout", 4, "1", 6, {}, "1"},
         {"Ranger", 1, "0", 1, {19, 20}, "1"},  // below 20 succeeds
         {"Ranger", 1, "1", 1, {1, 100}, "2"},
-        {"Bardo", 1, "0", 1, {39, 40}, "1"},   // below 40 succeeds
+        {"Bardo", 1, "0", 1, {39, 40}, "1"},  // below 40 succeeds
         {"Bardo", 2, "1", 2, {1, 38, 39}, "4"},
     };
     for (const Case& c : cases) {
