@@ -64,9 +64,9 @@ TEST(ApplySkillTotals, RoundsEachFigureHalfToEvenBeforeAddingItsBonus) {
     };
     // "Seguire tracce" with the IN bonus. 52.5 with 1 gives 52 + 1, not 53.5 rounded to 54.
     const Case cases[] = {
-        {"52.4", "5", "57"}, {"52.8", "5", "58"}, {"52.4", "0", "52"}, {"52.8", "0", "53"},
-        {"22.5", "0", "22"}, {"23.5", "0", "24"}, {"52.5", "1", "53"}, {"-2.5", "0", "-2"},
-        {"60", "-10", "50"},
+        {"52.4", "5", "57"}, {"52.8", "5", "58"}, {"52.4", "0", "52"},
+        {"52.8", "0", "53"}, {"22.5", "0", "22"}, {"23.5", "0", "24"},
+        {"52.5", "1", "53"}, {"-2.5", "0", "-2"}, {"60", "-10", "50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.figure) + " + " + c.bonus);
