@@ -1,4 +1,66 @@
+// The late race adjustments: changes a few races make after the totals.
+#include <array>
+#include <string_view>
+
 #include "rules/final/Final.h"
+#include "rules/final/StatDependents.h"
+
 namespace png {
-void ApplyLateRaceAdjustments(GeneratorState&) {}  // TODO
+
+namespace {
+
+enum class LateChange {
+    kAdd,             // figure := exact read + amount, decimal write
+    kShapeFromLevel,  // "Cambiare Forma": 10 per level, above 60 only 60 + the "PR" bonus
+};
+
+struct LateAdjustment {
+    const char* race;
+    FigureRef figure;
+    LateChange change;
+    int amount;
+};
+
+// Every row applies on its own, in this order; a race may have several.
+// clang-format off
+constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAdjustment>({
+    // race                  figure                                change                         amount
+    {"Nùmenoreano Nero",   {FigureGroup::Offense, 0},           LateChange::kAdd,               10},
+    {"Nùmenoreano Nero",   {FigureGroup::Special, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
+    {"Elfo Noldor",        {FigureGroup::MagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
+    {"Elfo Silvano",       {FigureGroup::SubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
+    {"Elfo Silvano",       {FigureGroup::SubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
+    {"Wose",               {FigureGroup::GeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
+    {"Nano",               {FigureGroup::GeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
+    {"Dunlandiano",        {FigureGroup::GeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    {"Beorniano",          {FigureGroup::VariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
+    {"Lossoth",            {FigureGroup::VariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
+    {"Uomo dei Boschi",    {FigureGroup::GeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+});
+// clang-format on
+
+constexpr int kShapePerLevel = 10;
+constexpr int kShapeCap = 60;
+
+}  // namespace
+
+void ApplyLateRaceAdjustments(GeneratorState& g) {
+    const auto& conv = g.conv;
+    for (const auto& row : kLateAdjustments) {
+        if (g.controls.RaceSelected != std::string_view(row.race)) continue;
+        auto& text = FigureText(g.sheet, row.figure);
+        switch (row.change) {
+            case LateChange::kAdd:
+                text = conv.DecimalWrite(conv.ExactRead(text) + row.amount);
+                break;
+            case LateChange::kShapeFromLevel:
+                text = conv.WholeWrite(conv.RoundedRead(g.sheet.Level) * kShapePerLevel);
+                if (conv.ExactRead(text) > kShapeCap) {
+                    text = conv.WholeWrite(conv.RoundedRead(g.sheet.StatBonus[kPR]) + kShapeCap);
+                }
+                break;
+        }
+    }
+}
+
 }  // namespace png

@@ -1,1 +1,144 @@
-// TODO
+// The constant tables of the six professions. Each table is built with std::to_array, so a row
+// too many or too few does not compile against the size its declaration gives.
+#include "rules/profession/ProfessionTables.h"
+
+#include <cassert>
+
+namespace png {
+
+namespace {
+
+using enum Increment;
+using enum Field;
+
+constexpr bool kYes = true;
+constexpr bool kNo = false;
+
+}  // namespace
+
+// clang-format off
+constexpr std::array<ProfessionRow, kProfessionCount> kProfessionTable = std::to_array<ProfessionRow>({
+    // name        code          prime  realm                              dice  spell lists              trial below
+    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0},
+    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20},
+    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0},
+    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0},
+    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40},
+    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0},
+});
+
+constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPointRow>({
+    // realm stat at least   points per level
+    {102,                    4},
+    {100,                    3},
+    {95,                     2},
+    {75,                     1},
+});
+
+constexpr std::array<DevelopmentRow, 16> kDevelopmentTable = std::to_array<DevelopmentRow>({
+    // figure                                    Guerriero Ranger Scout     Mago   Bardo  Animista
+    {{kManoeuvre,       kChain},                {k10L,     k5L,   k5LOver6, kNone, kNone, k5LOver6}},  // "Corazza di Maglia"
+    {{kManoeuvre,       kRigidLeather},         {k5L,      k5L,   k5L,      kNone, kNone, k5L}},       // "Cuoio Rinforzato"
+    {{kOffense,         0},                     {k10L,     k10L,  k10L,     kNone, k5L,   k5L}},
+    {{kOffense,         1},                     {k5L,      kNone, kNone,    kNone, k5L,   kNone}},
+    {{kGeneralSkill,    0},                     {kH1,      k5L,   kH1,      kH1,   kH1,   kQ3}},       // "Arrampicarsi"
+    {{kGeneralSkill,    1},                     {kH1,      k5L,   kH1,      kH1,   kH1,   kQ2}},       // "Cavalcare"
+    {{kGeneralSkill,    2},                     {kH0,      k5L,   kH0,      kH0,   kH0,   kQ1}},       // "Nuotare"
+    {{kGeneralSkill,    3},                     {kH0,      k5L,   kH0,      kH0,   kH0,   kH0}},       // "Seguire tracce"
+    {{kSubterfugeSkill, 0},                     {kH1,      kH1,   k5L,      kNone, kH1,   kH1}},       // "Cogliere alle spalle"
+    {{kSubterfugeSkill, 1},                     {kH1,      kH1,   k10L,     kNone, kH1,   kH1}},       // "Nascondersi"
+    {{kSubterfugeSkill, 2},                     {kH0,      kH0,   k5L,      kNone, kH0,   kH0}},       // "Scassinare"
+    {{kSubterfugeSkill, 3},                     {kH0,      kH0,   k5L,      kNone, kH0,   kH0}},       // "Disattivare trappole"
+    {{kMagicalSkill,    0},                     {kNone,    kNone, kNone,    k5L,   k5L,   k5L}},       // "Lettura Rune"
+    {{kMagicalSkill,    1},                     {kNone,    kNone, kNone,    k5L,   k5L,   k5L}},       // "Uso Oggetti Magici"
+    {{kMagicalSkill,    2},                     {kNone,    kNone, kNone,    k10L,  k5L,   k5L}},       // "Incantesimi Diretti"
+    {{kVariousSkill,    0},                     {k5L,      k5L,   k5L,      k5L,   k10L,  kNone}},     // "Percezione"
+});
+
+constexpr std::array<CompressionRow, 5> kCompressionTable = std::to_array<CompressionRow>({
+    // group           first  count    Guerriero  Ranger  Scout  Mago  Bardo  Animista
+    {kOffense,         0,     2,      {kYes,      kYes,   kYes,  kNo,  kYes,  kYes}},
+    {kGeneralSkill,    0,     4,      {kYes,      kYes,   kYes,  kYes, kYes,  kYes}},
+    {kSubterfugeSkill, 0,     4,      {kYes,      kYes,   kYes,  kNo,  kYes,  kYes}},
+    {kMagicalSkill,    0,     3,      {kNo,       kNo,    kNo,   kYes, kYes,  kYes}},
+    {kVariousSkill,    0,     1,      {kYes,      kYes,   kYes,  kYes, kYes,  kNo}},   // "Percezione" only
+});
+
+constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBonusRow>({
+    // figure                        times L:  Guerriero Ranger Scout Mago Bardo Animista
+    {{kOffense,         0},                   {3,        2,     1,    0,   1,    0}},
+    {{kOffense,         1},                   {3,        2,     1,    0,   1,    0}},
+    {{kGeneralSkill,    0},                   {1,        3,     1,    0,   1,    1}},  // "Arrampicarsi"
+    {{kGeneralSkill,    1},                   {1,        3,     1,    0,   1,    1}},  // "Cavalcare"
+    {{kGeneralSkill,    2},                   {1,        3,     1,    0,   1,    1}},  // "Nuotare"
+    {{kGeneralSkill,    3},                   {1,        3,     1,    0,   1,    1}},  // "Seguire tracce"
+    {{kSubterfugeSkill, 0},                   {0,        0,     2,    0,   1,    0}},  // "Cogliere alle spalle"
+    {{kSubterfugeSkill, 2},                   {0,        0,     2,    0,   1,    0}},  // "Scassinare"
+    {{kSubterfugeSkill, 3},                   {0,        0,     2,    0,   1,    0}},  // "Disattivare trappole"
+    {{kSubterfugeSkill, 1},                   {0,        2,     2,    0,   1,    0}},  // "Nascondersi"
+    {{kMagicalSkill,    0},                   {0,        0,     0,    2,   1,    1}},  // "Lettura Rune"
+    {{kMagicalSkill,    1},                   {0,        0,     0,    2,   1,    1}},  // "Uso Oggetti Magici"
+    {{kMagicalSkill,    2},                   {0,        0,     0,    3,   1,    2}},  // "Incantesimi Diretti"
+    {{kVariousSkill,    0},                   {0,        2,     3,    0,   1,    1}},  // "Percezione"
+    {{kVariousSkill,    1},                   {2,        0,     0,    0,   0,    0}},  // "Resistenza Fisica"
+    {{kSpecial,         0},                   {0,        0,     0,    2,   1,    2}},  // "Incantesimi Base"
+});
+// clang-format on
+
+namespace {
+
+// Whether `profession` develops at least one entry of the group `row`.
+constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
+    for (const auto& dev : kDevelopmentTable) {
+        if (dev.figure.field == row.field && dev.figure.index >= row.first &&
+            dev.figure.index < row.first + row.count && dev.increment[profession] != kNone) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A group is compressed exactly when the profession develops one of its entries; the two tables
+// are written out separately, so they are checked against each other here.
+constexpr bool CompressionMatchesDevelopment() {
+    for (const auto& row : kCompressionTable) {
+        for (std::size_t p = 0; p < kProfessionCount; ++p) {
+            if (row.compressed[p] != DevelopsGroup(row, p)) return false;
+        }
+    }
+    return true;
+}
+static_assert(CompressionMatchesDevelopment());
+
+}  // namespace
+
+std::string& EntryText(CharacterSheet& sheet, FieldEntry entry) {
+    const auto i = static_cast<std::size_t>(entry.index);
+    switch (entry.field) {
+        case kManoeuvre:
+            return sheet.Manoeuvre.at(i);
+        case kOffense:
+            return sheet.Offense.at(i);
+        case kGeneralSkill:
+            return sheet.GeneralSkill.at(i);
+        case kSubterfugeSkill:
+            return sheet.SubterfugeSkill.at(i);
+        case kMagicalSkill:
+            return sheet.MagicalSkill.at(i);
+        case kVariousSkill:
+            return sheet.VariousSkill.at(i);
+        case kSpecial:
+            return sheet.Special.at(i);
+    }
+    assert(false && "unknown field");
+    return sheet.Special.at(0);
+}
+
+std::optional<ProfessionIndex> FindProfession(std::string_view name) {
+    for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {
+        if (name == kProfessionTable[i].name) return static_cast<ProfessionIndex>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace png

@@ -1,1 +1,158 @@
+// The constant tables of the six professions: codes, prime stats, realms, hit-point dice and
+// spell lists per profession, and the development, compression and level-bonus tables with one
+// row per figure and one column per profession.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sheet/CharacterSheet.h"
+
+namespace png {
+
+// The professions, in the column order of the development and level-bonus tables.
+enum ProfessionIndex : int {
+    kGuerriero = 0,
+    kRanger,
+    kScout,
+    kMago,
+    kBardo,
+    kAnimista,
+    kProfessionCount
+};
+
+// How the realm of magic is chosen. "Essenza" is governed by IN, "Flusso" by IT.
+enum class RealmRule {
+    kEssenza,               // always "Essenza"
+    kFlusso,                // always "Flusso"
+    kEssenzaIfInAtLeastIt,  // "Essenza" when IN - IT >= 0, else "Flusso"; sets RealmStat
+    kEssenzaIfInAboveIt,    // "Essenza" when IN - IT > 0, else "Flusso"; sets RealmStat
+};
+
+// How the last step of the block changes SpellLists.
+enum class SpellListRule {
+    kNone,
+    kAddLevel,  // + Level
+    kTrials,    // Level + 1 trials of Int(Rnd * 100) + 1, each below the threshold adds 1
+};
+
+struct ProfessionRow {
+    const char* name;  // the profession list's text
+    const char* code;  // ProfessionCode: the name padded with blanks to nine characters
+    int prime_stat;    // raised to 90
+    RealmRule realm;
+    double dice_per_level;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
+    SpellListRule spell_lists;
+    int trial_below;  // kTrials: a trial succeeds when its 1..100 result is below this
+};
+
+extern const std::array<ProfessionRow, kProfessionCount> kProfessionTable;
+
+inline constexpr int kPrimeStatTarget = 90;
+inline constexpr int kMaxHitDice = 15;
+
+// Power points per level by the realm stat: the row of the highest threshold the stat reaches.
+// Below the last threshold PowerPoints is not written.
+struct PowerPointRow {
+    int threshold;
+    int points;
+};
+
+extern const std::array<PowerPointRow, 4> kPowerPointTable;
+
+// The sheet fields that the profession step develops.
+enum class Field {
+    kManoeuvre,
+    kOffense,
+    kGeneralSkill,
+    kSubterfugeSkill,
+    kMagicalSkill,
+    kVariousSkill,
+    kSpecial
+};
+
+// One figure: a field and an index into it.
+struct FieldEntry {
+    Field field;
+    int index;
+};
+
+// The text of a figure.
+std::string& EntryText(CharacterSheet& sheet, FieldEntry entry);
+
+// What development adds at level L, Int being the floor.
+enum class Increment {
+    kNone,
+    k5L,       // 5 * L
+    k10L,      // 10 * L
+    kH1,       // 5 * Int((L + 1) / 2)
+    kH0,       // 5 * Int(L / 2)
+    kQ3,       // 5 * Int((L + 3) / 4)
+    kQ2,       // 5 * Int((L + 2) / 4)
+    kQ1,       // 5 * Int((L + 1) / 4)
+    k5LOver6,  // 5 * L, but only when Level (exact read) is above 6
+};
+
+// The amount of `increment` at level `level` (at least 1). k5LOver6 gives 5 * L here; its level
+// test is the caller's, on the exact read of Level.
+constexpr int IncrementAmount(Increment increment, int level) {
+    switch (increment) {
+        case Increment::kNone:
+            return 0;
+        case Increment::k5L:
+            return 5 * level;
+        case Increment::k10L:
+            return 10 * level;
+        case Increment::kH1:
+            return 5 * ((level + 1) / 2);
+        case Increment::kH0:
+            return 5 * (level / 2);
+        case Increment::kQ3:
+            return 5 * ((level + 3) / 4);
+        case Increment::kQ2:
+            return 5 * ((level + 2) / 4);
+        case Increment::kQ1:
+            return 5 * ((level + 1) / 4);
+        case Increment::k5LOver6:
+            return 5 * level;
+    }
+    return 0;
+}
+
+struct DevelopmentRow {
+    FieldEntry figure;
+    std::array<Increment, kProfessionCount> increment;  // by ProfessionIndex
+};
+
+// Development by level. The two Manoeuvre rows feed the armour rule; the others are the skill
+// groups, each developed and then compressed as a whole.
+extern const std::array<DevelopmentRow, 16> kDevelopmentTable;
+
+// A skill group: the entries first..first + count - 1 of a field, developed and compressed
+// together, and whether each profession compresses it.
+struct CompressionRow {
+    Field field;
+    int first;
+    int count;
+    std::array<bool, kProfessionCount> compressed;  // by ProfessionIndex
+};
+
+// The groups compressed, in the order the blocks take them. Each group touches only its own
+// figures, so the order does not change the result.
+extern const std::array<CompressionRow, 5> kCompressionTable;
+
+struct LevelBonusRow {
+    FieldEntry figure;
+    std::array<int, kProfessionCount> times_level;  // by ProfessionIndex; 0 for none
+};
+
+// Level bonuses, added after the compression and never compressed: the amount is the entry
+// times L.
+extern const std::array<LevelBonusRow, 16> kLevelBonusTable;
+
+// The row index of the profession whose name is exactly `name`, if any.
+std::optional<ProfessionIndex> FindProfession(std::string_view name);
+
+}  // namespace png
