@@ -8,6 +8,7 @@
 
 #include "rules/final/Final.h"
 #include "rules/final/StatDependents.h"
+#include "rules/profession/ProfessionTables.h"
 
 namespace png {
 
@@ -91,20 +92,6 @@ constexpr std::array<BonusStepRow, 12> kBonusSteps = {{
     {101,       5},
 }};
 static_assert(kBonusSteps.size() == 12);
-
-// Power points per level of a realm stat: the row of the highest threshold it reaches.
-struct PowerPointsRow {
-    int stat_from;
-    int per_level;
-};
-constexpr std::array<PowerPointsRow, 4> kPowerPointsPerLevel = {{
-    // from  per level
-    {102,    4},
-    {100,    3},
-    { 95,    2},
-    { 75,    1},
-}};
-static_assert(kPowerPointsPerLevel.size() == 4);
 // clang-format on
 
 constexpr double kStatCap = 102;
@@ -127,14 +114,6 @@ double BonusStep(double stat_before) {
     return 0;
 }
 
-// The power points per level of a realm stat, 0 below the lowest threshold.
-int PowerPointsPerLevel(int realm_stat) {
-    for (const auto& row : kPowerPointsPerLevel) {
-        if (realm_stat >= row.stat_from) return row.per_level;
-    }
-    return 0;
-}
-
 void RaiseStat(GeneratorState& g, int s, double amount) {
     auto& sheet = g.sheet;
     const auto& conv = g.conv;
@@ -149,11 +128,9 @@ void RaiseStat(GeneratorState& g, int s, double amount) {
     const bool realm_stat =
         (s == kIN && sheet.RealmName == "Essenza") || (s == kIT && sheet.RealmName == "Flusso");
     if (realm_stat) {
-        const int value = conv.RoundedRead(sheet.Stat[si]);
-        if (value >= kPowerPointsPerLevel.back().stat_from) {
+        if (const auto per_level = PowerPointsPerLevel(conv.RoundedRead(sheet.Stat[si]))) {
             // Replaces the whole text, a power-points mark included.
-            sheet.PowerPoints =
-                conv.WholeWrite(PowerPointsPerLevel(value) * conv.RoundedRead(sheet.Level));
+            sheet.PowerPoints = conv.WholeWrite(*per_level * conv.RoundedRead(sheet.Level));
         }
     }
 

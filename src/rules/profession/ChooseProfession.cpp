@@ -62,13 +62,10 @@ void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
     g.sheet.RealmName = realm_stat == kIN ? "Essenza" : "Flusso";
 
     const int stat = conv.RoundedRead(g.sheet.Stat[static_cast<std::size_t>(realm_stat)]);
-    for (const auto& pp : kPowerPointTable) {
-        if (stat >= pp.threshold) {
-            g.sheet.PowerPoints = conv.WholeWrite(pp.points);
-            return;
-        }
-    }
     // Below every threshold PowerPoints keeps what the race step left.
+    if (const auto per_level = PowerPointsPerLevel(stat)) {
+        g.sheet.PowerPoints = conv.WholeWrite(*per_level);
+    }
 }
 
 // The increment of `figure` for `profession`; kNone when the figure is not developed at all.

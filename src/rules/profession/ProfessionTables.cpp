@@ -35,6 +35,13 @@ constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPoi
     {75,                     1},
 });
 
+std::optional<int> PowerPointsPerLevel(int realm_stat) {
+    for (const auto& row : kPowerPointTable) {
+        if (realm_stat >= row.threshold) return row.points;
+    }
+    return std::nullopt;
+}
+
 constexpr std::array<DevelopmentRow, 16> kDevelopmentTable = std::to_array<DevelopmentRow>({
     // figure                                    Guerriero Ranger Scout     Mago   Bardo  Animista
     {{kManoeuvre,       kChain},                {k10L,     k5L,   k5LOver6, kNone, kNone, k5LOver6}},  // "Corazza di Maglia"

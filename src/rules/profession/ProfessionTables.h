@@ -62,6 +62,10 @@ struct PowerPointRow {
 
 extern const std::array<PowerPointRow, 4> kPowerPointTable;
 
+// The power points per level of a realm stat (rounded read), or nullopt below the lowest
+// threshold, where PowerPoints keeps its text.
+std::optional<int> PowerPointsPerLevel(int realm_stat);
+
 // The sheet fields that the profession step develops.
 enum class Field {
     kManoeuvre,

@@ -9,9 +9,12 @@
 #include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "support/ScriptedRandom.h"
+#include "support/SheetAssertions.h"
 
 namespace png {
 namespace {
+
+using test::ExpectSheet;
 
 using test::DrawFor;
 using test::ScriptedRandom;
@@ -58,24 +61,6 @@ std::vector<float> Trials(std::initializer_list<int> results) {
     return draws;
 }
 
-void ExpectSheet(const CharacterSheet& actual, const CharacterSheet& expected) {
-    EXPECT_EQ(actual.Stat, expected.Stat);
-    EXPECT_EQ(actual.StatBonus, expected.StatBonus);
-    EXPECT_EQ(actual.Manoeuvre, expected.Manoeuvre);
-    EXPECT_EQ(actual.Offense, expected.Offense);
-    EXPECT_EQ(actual.WeaponCaption, expected.WeaponCaption);
-    EXPECT_EQ(actual.GeneralSkill, expected.GeneralSkill);
-    EXPECT_EQ(actual.SubterfugeSkill, expected.SubterfugeSkill);
-    EXPECT_EQ(actual.MagicalSkill, expected.MagicalSkill);
-    EXPECT_EQ(actual.VariousSkill, expected.VariousSkill);
-    EXPECT_EQ(actual.SecondarySkillName, expected.SecondarySkillName);
-    EXPECT_EQ(actual.Special, expected.Special);
-    EXPECT_EQ(actual.Level, expected.Level);
-    EXPECT_EQ(actual.PowerPoints, expected.PowerPoints);
-    EXPECT_EQ(actual.SpellLists, expected.SpellLists);
-    EXPECT_EQ(actual.BackgroundPoints, expected.BackgroundPoints);
-    EXPECT_EQ(actual.RealmName, expected.RealmName);
-}
 
 void ExpectProfessionControls(const ControlStates& controls, const std::string& profession) {
     EXPECT_FALSE(controls.LevelButtonsEnabled);
