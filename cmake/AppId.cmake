@@ -1,0 +1,8 @@
+# The application's desktop identity, shared by the install rules, the package and its tests.
+
+# Reverse-DNS id: names the desktop entry, the icon and the metainfo under data/.
+set(PNG_APP_ID "io.github.tavro.GeneratorePng")
+# Name of the Debian package.
+set(PNG_PACKAGE_NAME "generatore-png-tavro")
+# Sizes of the PNG icons under data/icons/hicolor/; the drawing itself is in scalable/apps/.
+set(PNG_APP_ICON_SIZES 16 24 32 48 64 128 256)

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build tree into a staging folder with `cmake --install` and checks that exactly the
+# program and its desktop files land there, each where the desktop looks for it.
+#
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID EXECUTABLE SIZE...
+set -euo pipefail
+# shellcheck source=testlib.sh
+source "$(dirname "$0")/testlib.sh"
+
+cmake=$1 build_dir=$2 app_id=$3 executable=$4
+shift 4
+sizes=("$@")
+stage=$PWD/install-stage
+
+expected=(
+    "bin/$executable"
+    "share/applications/$app_id.desktop"
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+
+rm -rf "$stage"
+"$cmake" --install "$build_dir" --prefix "$stage" >install.log 2>&1 || {
+    cat install.log
+    fail "cmake --install failed"
+}
+
+installed=$(cd "$stage" && find . -type f -o -type l | sed 's:^\./::' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [ "$installed" != "$wanted" ]; then
+    diff <(echo "$wanted") <(echo "$installed") >&2 || true
+    fail "installed files differ from the expected ones (< expected, > installed)"
+fi
+[ -x "$stage/bin/$executable" ] || fail "bin/$executable is not executable"
+rm -rf "$stage"
+echo "ok: ${#expected[@]} files installed"
