@@ -1,4 +1,18 @@
+// Printing the roster: the fixed sequence of printer operations that makes one document.
 #include "roster/Printing.h"
+
 namespace png {
-void PrintRoster(const std::string&, Printer&) {}  // TODO
+
+void PrintRoster(const std::string& roster, Printer& printer) {
+    printer.SetUnitCentimetres();
+    printer.SetFontSize(8.0);
+    printer.SetLeftCoordinate(-3.0);
+    // Each of these two items advances twice (its own line break, then the end of the item), so
+    // the roster starts below a band of empty lines.
+    printer.PrintItem("\r\n");
+    printer.PrintItem("\r\n");
+    printer.PrintItem(roster);
+    printer.EndDocument();
+}
+
 }  // namespace png

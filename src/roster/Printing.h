@@ -6,23 +6,29 @@
 
 namespace png {
 
-// The system's default printer, as the five operations that printing uses.
+// The system's default printer, as the five operations that printing uses. A document starts
+// with the first item printed after the previous EndDocument (or after construction); the
+// settings stay as set until they are set again.
 class Printer {
 public:
     virtual ~Printer() = default;
+    // Coordinates given from now on are in centimetres.
     virtual void SetUnitCentimetres() = 0;
+    // The size of the printer's default font face, in points, for the items printed from now on.
     virtual void SetFontSize(double points) = 0;
     // The left coordinate of the printable area, in the current unit; -3 puts the origin of
     // every line 3 cm in from the left edge.
     virtual void SetLeftCoordinate(double left) = 0;
-    // Prints one text item and ends the line; each CR LF inside the text starts a new line.
+    // Prints one text item and ends the line; each CR LF (or a lone LF or CR) inside the text
+    // starts a new line at the origin.
     virtual void PrintItem(std::string_view text) = 0;
     // Ends the document and releases its pages to the printer.
     virtual void EndDocument() = 0;
 };
 
-// Prints `roster` as one document: centimetres, 8 points, left coordinate -3, CR LF twice, the
-// whole roster text as one item, end of document.
+// Prints `roster` (UTF-8, rows separated by CR LF) as one document: unit centimetres, font size
+// 8 points, left coordinate -3, the item CR LF twice, the whole roster as one item, end of
+// document. The settings are made again on every call.
 void PrintRoster(const std::string& roster, Printer& printer);
 
 }  // namespace png

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "roster/Printing.h"
 #include "roster/Roster.h"
 #include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
@@ -81,5 +82,7 @@ void Generator::PressResetButton() {
 }
 
 void Generator::SetRosterText(std::string text) { state_.roster = std::move(text); }
+
+void Generator::PrintRoster(Printer& printer) const { png::PrintRoster(state_.roster, printer); }
 
 }  // namespace png

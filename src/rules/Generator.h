@@ -9,6 +9,8 @@
 
 namespace png {
 
+class Printer;
+
 // The highest level: the largest at which no figure leaves the signed 16-bit range in any rule
 // (a first weapon of 25 developed by 10 per level is the first to overflow above it).
 inline constexpr std::int16_t kMaxLevel = 3274;
@@ -45,6 +47,9 @@ public:
     void PressResetButton();
     // The roster text as the user edited it (rows separated by CR LF).
     void SetRosterText(std::string text);
+    // "Stampa": sends the roster text, as it stands, to `printer` as one document. Changes
+    // nothing in the engine.
+    void PrintRoster(Printer& printer) const;
 
 private:
     RandomSource& random_;

@@ -1,0 +1,65 @@
+// The printer operations carried out on a QPrinter with a QPainter.
+//
+// How the operations land on paper:
+// - Every length is computed from QPrinter::resolution() (1 cm = resolution / 2.54 device pixels);
+//   the painter works in device pixels with its origin at the top left of the printable area.
+// - Font: the printer's default face (the painter's initial font on the printer) at the size
+//   set, in points on paper; until a size is set, the face's own size.
+// - Left coordinate: the origin of every line lies at minus the left coordinate from the left
+//   edge of the paper, so -3 cm gives a left margin of 3 cm that a ruler finds on every printer;
+//   an origin that would fall outside the printable area is moved onto its left edge. Until a
+//   unit is set, coordinates are in points.
+// - Lines start at the top of the printable area and run down to its bottom; line breaks, TAB
+//   columns, wrapping of wide lines and page breaks follow PrintLayout.h. The column gap is the
+//   width of two digits and the stops past the computed columns come every eight digits.
+// - A document begins with the first item after construction or after EndDocument, and
+//   EndDocument hands its pages to the printer; a document with no item prints nothing.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <string_view>
+
+#include "app/printing/PrintLayout.h"
+#include "roster/Printing.h"
+
+class QPrinter;
+
+namespace png::app {
+
+class QtPrinter final : public Printer {
+public:
+    // `printer` is set up by the caller (which printer, paper) and must outlive this object.
+    explicit QtPrinter(QPrinter& printer);
+    // Ends a document left open, so that its pages are not lost.
+    ~QtPrinter() override;
+
+    void SetUnitCentimetres() override;
+    void SetFontSize(double points) override;
+    void SetLeftCoordinate(double left) override;
+    void PrintItem(std::string_view text) override;
+    void EndDocument() override;
+
+    // Empty while every document went to the printer; else what went wrong first, in Italian.
+    // After a failure the rest of that document is dropped; the next document is tried afresh.
+    const QString& error() const { return error_; }
+
+private:
+    bool BeginDocument();
+    void Fail(const QString& what);
+
+    QPrinter& printer_;
+    QPainter painter_;
+    double inches_per_unit_ = 1.0 / 72.0;
+    double font_points_ = 0;  // 0: the face's own size
+    double left_inches_ = 0;
+    bool open_ = false;
+    bool failed_ = false;  // the current document failed and is being dropped
+    QFont default_font_;
+    PrintCursor cursor_;
+    int painted_page_ = 0;
+    QString error_;
+};
+
+}  // namespace png::app

@@ -1,0 +1,504 @@
+#!/usr/bin/env python3
+"""Prints rosters through the program's print service on a private CUPS server and checks the PDF
+that the queue writes: every line on paper, a left margin of 3 cm, an 8 point font, TAB columns
+lined up, wide lines wrapped, a long roster spread over pages, and the message when there is no
+default printer.
+
+Usage: print_end_to_end.py PRINT_ROSTER_HELPER [--keep]   (--keep: keep the files, PDFs included)
+
+The server is a child of this script with its own configuration, spool, logs and a Unix socket
+under a temporary folder; nothing of the machine's own printing setup is read or changed. Exit
+status 77 (skipped) when this machine cannot run such a server; when the environment variable CI
+is "true" that is a failure instead.
+"""
+
+import grp
+import os
+import pwd
+import re
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ET
+
+SKIP = 77
+NO_PRINTER = "Nessuna stampante predefinita: impossibile stampare la lista."
+POINTS_PER_CM = 72 / 2.54
+MARGIN = 3 * POINTS_PER_CM
+MILLIMETRE = POINTS_PER_CM / 10
+LETTER = (612.0, 792.0)
+# The generic PDF printer's printable area on Letter paper (left, top, right, bottom), in points
+# from the top left corner of the page.
+LETTER_PRINTABLE = (18.0, 36.0, 594.0, 756.0)
+QUEUE = "lista"
+PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
+PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
+SERVER_BIN = "/usr/lib/cups"
+DATA_DIR = "/usr/share/cups"
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def skip(reason):
+    raise Skip(reason)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# ---------------------------------------------------------------------------------------------
+# The rosters printed
+
+
+def header_row():
+    cells = ["Razza    " + "  " + "Prof.    ", " Lvl.", "BO", "BD Ag", "PF", "TA:MM", " IB / ID",
+             "Per/Nsc", "PM/Lst", "Fr / Cav", "Es.Fl.Vl.Ml"]
+    return "\t".join(cells) + "\r\n"
+
+
+def character_row(i):
+    races = ["UmN", "ElS", "Nan", "Hob", "OrM"]
+    professions = ["Gue", "Sco", "Ran", "Mag", "Ani", "Bar"]
+    cells = [
+        f"{races[i % 5]}  {professions[i % 6]}",
+        f" {i % 30 + 1}\u00b0",
+        f"{40 + i % 70}{'*' if i % 7 == 0 else ''} / {10 + i % 40}",
+        f"{i % 35} / {i % 20 - 5}",
+        f"{20 + i % 150}",
+        f"{['NA', 'CG', 'CR', 'CM', 'CP'][i % 5]}:{i % 40 - 20}",
+        f" {i % 9} / {i % 60}",
+        f"{i % 80} / {i % 45}",
+        f"{i % 30} + 2 / {i % 6}" if i % 11 == 0 else f"{i % 30} / {i % 6}",
+        f"{i % 25} / {i % 50}",
+        f"{i % 30} {i % 20} {i % 10 - 5} {i % 40}",
+    ]
+    return "\t".join(cells)
+
+
+# A line typed by hand, far wider than the page.
+NOTE = "Nota scritta a mano: " + " ".join(f"parola{k:02d}" for k in range(1, 61))
+
+
+def long_roster():
+    """The header, 300 rows and a hand-typed note line after the 150th."""
+    text = header_row()
+    for i in range(300):
+        text += "\r\n" + character_row(i)
+        if i == 149:
+            text += "\r\n" + NOTE
+    return text
+
+
+# ---------------------------------------------------------------------------------------------
+# The private CUPS server
+
+
+def traversable_base():
+    """A folder for the server's files that the filters (run as another user) can reach."""
+    base = tempfile.gettempdir()
+    path = os.path.realpath(base)
+    while True:
+        if not os.stat(path).st_mode & stat.S_IXOTH:
+            return "/tmp"
+        parent = os.path.dirname(path)
+        if parent == path:
+            return base
+        path = parent
+
+
+class Server:
+    def __init__(self, root):
+        self.root = root
+        self.etc = os.path.join(root, "etc")
+        self.log = os.path.join(root, "log")
+        private = os.path.join(root, "private")
+        self.socket = os.path.join(private, "cups.sock")
+        self.output = os.path.join(root, "out", "lista.pdf")
+        self.process = None
+        for folder in ["etc", "spool", "spool/tmp", "cache", "state", "log", "out", "client",
+                       "home", "runtime"]:
+            os.makedirs(os.path.join(root, folder))
+        # Only this user can reach the socket, so only this user can talk to the server.
+        os.makedirs(private, mode=0o700)
+        os.chmod(os.path.join(root, "runtime"), 0o700)
+        self.write_configuration()
+
+    def write_configuration(self):
+        r = self.root
+        if os.geteuid() == 0:
+            user, group, system_group = "lp", "lp", "root"
+        else:
+            user = pwd.getpwuid(os.geteuid()).pw_name
+            group = system_group = grp.getgrgid(os.getegid()).gr_name
+        with open(os.path.join(self.etc, "cups-files.conf"), "w") as f:
+            f.write(f"""ServerRoot {self.etc}
+RequestRoot {r}/spool
+TempDir {r}/spool/tmp
+CacheDir {r}/cache
+StateDir {r}/state
+ErrorLog {self.log}/error_log
+AccessLog {self.log}/access_log
+PageLog {self.log}/page_log
+ServerBin {SERVER_BIN}
+DataDir {DATA_DIR}
+DocumentRoot {DATA_DIR}/doc-root
+User {user}
+Group {group}
+SystemGroup {system_group}
+LogFileGroup {group}
+ServerKeychain {r}/state/ssl
+CreateSelfSignedCerts no
+Printcap {r}/state/printcap
+FileDevice Yes
+""")
+        with open(os.path.join(self.etc, "cupsd.conf"), "w") as f:
+            f.write(f"""Listen {self.socket}
+Browsing No
+WebInterface No
+LogLevel info
+DefaultPaperSize Letter
+ErrorPolicy abort-job
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+""")
+
+    def start(self):
+        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C"}
+        self.process = subprocess.Popen(
+            [shutil.which("cupsd") or "/usr/sbin/cupsd", "-f",
+             "-c", os.path.join(self.etc, "cupsd.conf"),
+             "-s", os.path.join(self.etc, "cups-files.conf")],
+            env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+            start_new_session=True)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                return False
+            if os.path.exists(self.socket):
+                result = self.client(["lpstat", "-r"], check_status=False)
+                if result.returncode == 0 and "not running" not in result.stdout:
+                    return True
+            time.sleep(0.1)
+        return False
+
+    def stop(self):
+        if self.process is None or self.process.poll() is not None:
+            return
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def startup_output(self):
+        output = ""
+        if self.process is not None and self.process.poll() is not None:
+            output = self.process.stdout.read().decode(errors="replace")
+        return output + self.error_log()
+
+    def error_log(self):
+        try:
+            with open(os.path.join(self.log, "error_log"), errors="replace") as f:
+                return "".join(f.readlines()[-30:])
+        except OSError:
+            return ""
+
+    def client_environment(self):
+        environment = dict(os.environ)
+        for name in ["LPDEST", "PRINTER", "CUPS_USER", "CUPS_ENCRYPTION"]:
+            environment.pop(name, None)
+        environment.update({
+            "CUPS_SERVER": self.socket,
+            # No client.conf or lpoptions of the machine or of the user can name a printer.
+            "CUPS_SERVERROOT": os.path.join(self.root, "client"),
+            "HOME": os.path.join(self.root, "home"),
+            "XDG_RUNTIME_DIR": os.path.join(self.root, "runtime"),
+            "QT_QPA_PLATFORM": "offscreen",
+        })
+        return environment
+
+    def client(self, command, check_status=True):
+        result = subprocess.run(command, env=self.client_environment(), capture_output=True,
+                                text=True, timeout=30)
+        if check_status and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stdout}{result.stderr}")
+        return result
+
+    def jobs(self, which):
+        return self.client(["lpstat", "-W", which, "-o", QUEUE]).stdout.splitlines()
+
+    def wait_for_jobs(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if not self.jobs("not-completed"):
+                return
+            time.sleep(0.2)
+        raise Failure("the print job did not finish within 30 s\n" + self.error_log())
+
+
+# ---------------------------------------------------------------------------------------------
+# Reading the PDF
+
+
+def read_pages(pdf):
+    """The pages of the PDF: (width, height, lines), each line a list of (x_min, y_min, x_max,
+    y_max, word) sorted left to right; lines top to bottom. Positions in points from the top left."""
+    output = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, check=True,
+                            timeout=30).stdout
+    tree = ET.fromstring(output)
+    pages = []
+    for page in tree.iter("{http://www.w3.org/1999/xhtml}page"):
+        words = [(float(w.get("xMin")), float(w.get("yMin")), float(w.get("xMax")),
+                  float(w.get("yMax")), w.text or "")
+                 for w in page.iter("{http://www.w3.org/1999/xhtml}word")]
+        words.sort(key=lambda w: (w[1], w[0]))
+        lines = []
+        for word in words:
+            if lines and abs(lines[-1][0][1] - word[1]) < 1.0:
+                lines[-1].append(word)
+            else:
+                lines.append([word])
+        pages.append((float(page.get("width")), float(page.get("height")),
+                      [sorted(line) for line in lines]))
+    return pages
+
+
+def font_sizes(pdf):
+    """The sizes, in points, of the fonts the text is set in (to 1/3 point)."""
+    zoom = 3
+    output = subprocess.run(["pdftohtml", "-xml", "-i", "-stdout", "-zoom", str(zoom), pdf],
+                            capture_output=True, check=True, timeout=30).stdout.decode()
+    return {int(size) / zoom for size in re.findall(r'<fontspec [^>]*size="(\d+)"', output)}
+
+
+def words_of(text):
+    return text.split()
+
+
+def check_document(pdf, roster, expected_pages=None):
+    """Checks the printed roster against its text; returns the pages."""
+    pages = read_pages(pdf)
+    check(pages, "the document has no pages")
+    if expected_pages is not None:
+        check(len(pages) == expected_pages, f"{len(pages)} pages, expected {expected_pages}")
+    for width, height, lines in pages:
+        check((width, height) == LETTER, f"page of {width} x {height} points, expected Letter "
+              "(the printer's default paper)")
+        check(lines, "a page without text")
+
+    printed = [(number, line) for number, (_, _, lines) in enumerate(pages) for line in lines]
+    left, top, right, bottom = LETTER_PRINTABLE
+    for number, line in printed:
+        text = " ".join(w[4] for w in line)
+        check(abs(line[0][0] - MARGIN) <= MILLIMETRE,
+              f"page {number + 1}: line starts {line[0][0] / POINTS_PER_CM:.2f} cm from the left "
+              f"edge, expected 3 cm: {text}")
+        check(line[-1][2] <= right + 0.5, f"page {number + 1}: line beyond the printable area: {text}")
+        check(line[0][1] >= top - 0.5 and line[0][3] <= bottom + 0.5,
+              f"page {number + 1}: line outside the printable height: {text}")
+
+    # Every line of the roster, in order: one printed line each, and several for a line wider
+    # than the page.
+    lines_of_text = [line for line in roster.split("\r\n") if words_of(line)]
+    matched = []
+    position = 0
+    for line in lines_of_text:
+        expected = words_of(line)
+        taken = []
+        got = []
+        while len(got) < len(expected):
+            check(position < len(printed), f"missing on paper: {line!r}")
+            taken.append(printed[position])
+            position += 1
+            got = [w[4] for _, printed_line in taken for w in printed_line]
+            check(got == expected[:len(got)], f"printed {got!r}, expected {expected!r}")
+        matched.append((line, [printed_line for _, printed_line in taken]))
+    check(position == len(printed), f"unexpected text on paper: {printed[position:]!r}")
+
+    # The same column starts at the same place on every line with TABs.
+    columns = {}
+    for line, printed_lines in matched:
+        if "\t" not in line:
+            continue
+        check(len(printed_lines) == 1, f"a roster row took {len(printed_lines)} lines: {line!r}")
+        words = printed_lines[0]
+        index = 0
+        for column, cell in enumerate(line.split("\t")):
+            cell_words = words[index:index + len(words_of(cell))]
+            index += len(cell_words)
+            if cell_words:
+                columns.setdefault(column, []).append((cell_words[0][0], cell_words[-1][2]))
+    for column, spans in sorted(columns.items()):
+        starts = [start for start, _ in spans]
+        check(max(starts) - min(starts) <= 0.1,
+              f"column {column + 1} starts between {min(starts):.2f} and {max(starts):.2f} points")
+        if column + 1 in columns:
+            check(max(end for _, end in spans) < min(s for s, _ in columns[column + 1]),
+                  f"column {column + 1} runs into column {column + 2}")
+
+    sizes = font_sizes(pdf)
+    check(sizes == {8.0}, f"font sizes {sorted(sizes)}, expected 8 points")
+    return pages, matched
+
+
+def line_pitch(lines):
+    tops = [line[0][1] for line in lines]
+    return min(b - a for a, b in zip(tops, tops[1:]))
+
+
+# ---------------------------------------------------------------------------------------------
+# The test
+
+
+def print_roster(server, helper, roster, name):
+    path = os.path.join(server.root, name + ".txt")
+    with open(path, "wb") as f:
+        f.write(roster.encode("utf-8"))
+    return subprocess.run([helper, path], env=server.client_environment(), capture_output=True,
+                          timeout=60)
+
+
+def print_and_collect(server, helper, roster, name):
+    completed = len(server.jobs("completed"))
+    result = print_roster(server, helper, roster, name)
+    check(result.returncode == 0,
+          f"printing {name} failed ({result.returncode}): {result.stdout.decode()}"
+          f"{result.stderr.decode()}")
+    server.wait_for_jobs()
+    check(len(server.jobs("completed")) == completed + 1, f"printing {name} made no single job")
+    check(os.path.getsize(server.output) > 0, f"printing {name} wrote an empty document\n"
+          + server.error_log())
+    pdf = os.path.join(server.root, name + ".pdf")
+    shutil.copyfile(server.output, pdf)
+    return pdf
+
+
+def run(helper, server):
+    ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
+                if os.path.exists(os.path.join(folder, PPD_NAME))), None)
+    if not server.start():
+        skip("cupsd could not start:\n" + server.startup_output())
+    print(f"private CUPS server at {server.socket}")
+
+    model = ["-P", ppd]
+    if ppd is None:
+        models = server.client(["lpinfo", "-m"]).stdout.splitlines()
+        found = [m.split()[0] for m in models if PPD_NAME in m]
+        if not found:
+            skip(f"no {PPD_NAME} (cups-filters) on this machine")
+        model = ["-m", found[0]]
+    server.client(["lpadmin", "-p", QUEUE, "-E", "-v", "file://" + server.output, *model,
+                   "-o", "PageSize=Letter"])
+
+    # A printer, but none chosen as the default: nothing is printed anywhere.
+    result = print_roster(server, helper, header_row(), "no-default")
+    check(result.returncode == 3 and result.stdout.decode().strip() == NO_PRINTER,
+          f"without a default printer: status {result.returncode}, {result.stdout.decode()!r}")
+    check(not server.jobs("all"), "a job was sent although no printer is the default")
+
+    server.client(["lpadmin", "-d", QUEUE])
+
+    # Right after start: the band of empty lines and the header alone, on one page.
+    pdf = print_and_collect(server, helper, header_row(), "header")
+    pages, _ = check_document(pdf, header_row(), expected_pages=1)
+    header_top = pages[0][2][0][0][1]
+
+    # A long roster with a hand-typed note: several pages, nothing lost.
+    roster = long_roster()
+    pdf = print_and_collect(server, helper, roster, "long")
+    pages, matched = check_document(pdf, roster)
+    check(len(pages) >= 4, f"300 rows on {len(pages)} pages")
+    pitch = line_pitch(pages[0][2])
+    check(abs(pitch - 8 * 1.1) < 8 * 0.3, f"line pitch of {pitch:.2f} points for an 8 point font")
+    printable_top = LETTER_PRINTABLE[1]
+    # Two items CR LF, each taking two lines, before the roster; later pages start at the top.
+    band = (header_top - printable_top) / pitch
+    check(abs(band - 4) < 0.25, f"the roster starts {band:.2f} lines below the top, expected 4")
+    check(abs(pages[0][2][0][0][1] - header_top) < 0.01, "the two documents start differently")
+    for number, (_, _, lines) in enumerate(pages[1:], start=2):
+        offset = (lines[0][0][1] - printable_top) / pitch
+        check(offset < 0.25, f"page {number} starts {offset:.2f} lines below the top")
+    note_lines = next(printed for line, printed in matched if line == NOTE)
+    check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
+
+    # The server stops: no printer at all.
+    server.stop()
+    before = os.stat(server.output)
+    result = print_roster(server, helper, roster, "stopped")
+    check(result.returncode == 3 and result.stdout.decode().strip() == NO_PRINTER,
+          f"with the print system stopped: status {result.returncode}, "
+          f"{result.stdout.decode()!r}{result.stderr.decode()!r}")
+    after = os.stat(server.output)
+    check((before.st_size, before.st_mtime_ns) == (after.st_size, after.st_mtime_ns),
+          "something was printed with the print system stopped")
+    print(f"printed and checked: the header alone, then {len(pages)} pages of 300 rows")
+
+
+def main():
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--keep"]):
+        print(__doc__)
+        return 2
+    helper = os.path.abspath(sys.argv[1])
+    try:
+        return test(helper, keep="--keep" in sys.argv)
+    except Skip as reason:
+        if os.environ.get("CI") == "true":
+            print(f"FAILED: {reason} (CI is \"true\", so this test may not be skipped)")
+            return 1
+        print(f"SKIPPED: {reason}")
+        return SKIP
+
+
+def test(helper, keep):
+    missing = [tool for tool in ["cupsd", "lpadmin", "lpstat", "lpinfo", "pdftotext", "pdftohtml"]
+               if shutil.which(tool, path=os.environ.get("PATH", "") + ":/usr/sbin:/sbin") is None]
+    if missing:
+        skip("missing tools: " + ", ".join(missing))
+    if not os.path.exists(os.path.join(SERVER_BIN, "filter", "pdftopdf")):
+        skip("the pdftopdf filter of cups-filters is missing")
+    os.environ["PATH"] = os.environ.get("PATH", "") + ":/usr/sbin:/sbin"
+
+    root = tempfile.mkdtemp(prefix="png-print-", dir=traversable_base())
+    os.chmod(root, 0o755)
+    server = Server(root)
+    try:
+        run(helper, server)
+    except Failure as failure:
+        print(f"FAILED: {failure}\n(files kept in {root})")
+        return 1
+    except Skip:
+        shutil.rmtree(root, ignore_errors=True)
+        raise
+    finally:
+        server.stop()
+    if keep:
+        print(f"files kept in {root}")
+    else:
+        shutil.rmtree(root, ignore_errors=True)
+    print("PASSED")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
