@@ -9,6 +9,7 @@
 #include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "rules/race/Race.h"
+#include "rules/race/RaceTable.h"
 
 namespace png {
 
@@ -24,6 +25,7 @@ void Generator::LoadWindow() {
 }
 
 void Generator::ChooseRace(const std::string& name) {
+    if (FindRaceRow(name) == nullptr) return;  // not an entry of the race list
     state_.controls.RaceSelected = name;
     png::ChooseRace(state_, random_, name);
 }
