@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,9 @@
 
 namespace png::test {
 
-// Returns the scripted values in order. Drawing past the end fails the test (and returns 0);
-// `ExpectAllDrawn()` fails it when values are left over, so the order and number of draws are
-// checked together.
+// Returns the scripted values in order. Drawing past the end fails the test and throws, so a
+// roll that repeats until its rules are met cannot loop for ever on a fault; `ExpectAllDrawn()`
+// fails it when values are left over, so the order and number of draws are checked together.
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
@@ -27,8 +28,7 @@ public:
     float Draw() override {
         if (next_ >= values_.size()) {
             ADD_FAILURE() << "drawn more often than scripted (" << values_.size() << " values)";
-            ++next_;
-            return 0.0f;
+            throw std::runtime_error("drawn more often than scripted");
         }
         return values_[next_++];
     }

@@ -24,6 +24,7 @@ inline void ExpectSheet(const CharacterSheet& actual, const CharacterSheet& expe
     EXPECT_EQ(actual.SpellLists, expected.SpellLists);
     EXPECT_EQ(actual.BackgroundPoints, expected.BackgroundPoints);
     EXPECT_EQ(actual.RealmName, expected.RealmName);
+    EXPECT_TRUE(actual == expected) << "a field missing from this comparison differs";
 }
 
 }  // namespace png::test

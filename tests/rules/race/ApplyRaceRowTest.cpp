@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RaceTestSupport.h"
+#include "support/SheetAssertions.h"
 #include "rules/race/Race.h"
 #include "rules/race/RaceTable.h"
 #include "support/ScriptedRandom.h"
@@ -62,7 +63,7 @@ TEST_F(ApplyRaceRowTest, Hobbit) {
     expected.VariousSkill = {"20", "12", "9", "9"};
     expected.SpellLists = "0";
     expected.BackgroundPoints = "5";
-    test::ExpectSheetEq(g_.sheet, expected);
+    test::ExpectSheet(g_.sheet, expected);
     EXPECT_EQ(g_.vars.RaceCode, "Hobbit   ");
     EXPECT_EQ(g_.vars.Weapon1Stat, 0);
     EXPECT_EQ(g_.vars.Weapon2Stat, 0);
@@ -82,7 +83,7 @@ TEST_F(ApplyRaceRowTest, Nano) {
     expected.SecondarySkillName = {"", "", "TR Freddo", "TR Caldo"};
     expected.SpellLists = "0";
     expected.BackgroundPoints = "4";
-    test::ExpectSheetEq(g_.sheet, expected);
+    test::ExpectSheet(g_.sheet, expected);
     EXPECT_EQ(g_.vars.RaceCode, "Nano     ");
     EXPECT_EQ(g_.vars.Weapon1Stat, 1);
     EXPECT_EQ(g_.vars.Weapon2Stat, 0);
@@ -102,7 +103,7 @@ TEST_F(ApplyRaceRowTest, UmliGivesTheSecondWeaponTheAgilityBonus) {
     expected.SecondarySkillName = {"", "", "BD Freddo", "BD Caldo"};
     expected.SpellLists = "1";
     expected.BackgroundPoints = "4";
-    test::ExpectSheetEq(g_.sheet, expected);
+    test::ExpectSheet(g_.sheet, expected);
     EXPECT_EQ(g_.vars.RaceCode, "Umli     ");
     EXPECT_EQ(g_.vars.Weapon1Stat, 1);
     EXPECT_EQ(g_.vars.Weapon2Stat, 0);  // the previous race's 1 is not kept
@@ -122,7 +123,7 @@ TEST_F(ApplyRaceRowTest, Corsaro) {
     expected.SecondarySkillName = {"", "", "Astronomia", "Meteorologia"};
     expected.SpellLists = "1";
     expected.BackgroundPoints = "5";
-    test::ExpectSheetEq(g_.sheet, expected);
+    test::ExpectSheet(g_.sheet, expected);
     EXPECT_EQ(g_.vars.RaceCode, "Corsaro   ");
     EXPECT_EQ(g_.vars.Weapon1Stat, 1);
     EXPECT_EQ(g_.vars.Weapon2Stat, 1);
@@ -142,7 +143,7 @@ TEST_F(ApplyRaceRowTest, BeornianoNamesItsShapeChangeWithoutAValue) {
     expected.SecondarySkillName = {"", "", "Cambiare Forma", "old 3"};
     expected.SpellLists = "0";
     expected.BackgroundPoints = "4";
-    test::ExpectSheetEq(g_.sheet, expected);
+    test::ExpectSheet(g_.sheet, expected);
     EXPECT_EQ(g_.vars.RaceCode, "Beorniano");
     EXPECT_EQ(g_.vars.Weapon1Stat, 1);
     EXPECT_EQ(g_.vars.Weapon2Stat, 0);
@@ -191,7 +192,7 @@ TEST_F(ApplyRaceRowTest, NameWithoutARowChangesNothingAndDrawsNothing) {
     test::ScriptedRandom random;
     for (const char* name : {"", "hobbit", "Elfo", "Hobbit "}) ApplyRaceRow(g_, random, name);
     EXPECT_EQ(random.drawn(), 0u);
-    test::ExpectSheetEq(g_.sheet, before.sheet);
+    test::ExpectSheet(g_.sheet, before.sheet);
     EXPECT_EQ(g_.vars, before.vars);
 }
 

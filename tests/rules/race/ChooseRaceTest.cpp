@@ -20,7 +20,7 @@ class ChooseRaceTest : public ::testing::Test {
                 float spell_draw = 0.99f) {
         std::vector<float> draws = test::Rolls(rolls);
         draws.push_back(spell_draw);
-        test::BoundedScript random(draws);
+        test::ScriptedRandom random(draws);
         ChooseRace(g_, random, race);
         random.ExpectAllDrawn();
     }

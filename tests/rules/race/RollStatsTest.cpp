@@ -33,7 +33,7 @@ class RollStatsTest : public ::testing::Test {
   protected:
     void Roll(const std::string& race, std::int16_t threshold, const std::vector<int>& rolls) {
         g_.vars.RollThreshold = threshold;
-        test::BoundedScript random(test::Rolls(rolls));
+        test::ScriptedRandom random(test::Rolls(rolls));
         RollStats(g_, random, race);
         random.ExpectAllDrawn();
     }
