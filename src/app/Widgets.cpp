@@ -42,9 +42,14 @@ void SelectionList::ShowItems(const QStringList& items) {
     clear();
     addItems(items);
     showing_ = false;
+    shown_selection_.clear();
 }
 
 void SelectionList::ShowSelection(const QString& text) {
+    // The common case after every handler: nothing to do, found without searching the entries.
+    if (!user_changed_ && text == shown_selection_) return;
+    user_changed_ = false;
+    shown_selection_ = text;
     QListWidgetItem* wanted = nullptr;
     if (!text.isEmpty()) {
         const auto found = findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -91,6 +96,7 @@ void SelectionList::mousePressEvent(QMouseEvent* event) {
 
 void SelectionList::OnSelectionChanged() {
     if (showing_) return;
+    user_changed_ = true;
     const auto selected = selectedItems();
     if (!selected.isEmpty()) emit userSelected(selected.front()->text());
 }

@@ -36,6 +36,9 @@ private:
     void OnSelectionChanged();
 
     bool showing_ = false;
+    // What ShowSelection last showed, and whether the user has changed the selection since.
+    QString shown_selection_;
+    bool user_changed_ = true;
 };
 
 // A label that emits `clicked` for a left-button press and release inside it.
