@@ -275,9 +275,10 @@ ParsedScenario ParseScenario(std::string_view text) {
 void ShowForScenario(Form1& window) {
     window.show();
     window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window)) {
-        throw std::runtime_error("the window did not come up");
-    }
+    if (!QTest::qWaitForWindowExposed(&window)) throw std::runtime_error("the window did not show");
+    // Without a window manager the window may never become active; the actions send their
+    // events to the widgets themselves, so they do not depend on it.
+    (void)QTest::qWaitForWindowActive(&window, 1000);
 }
 
 void PlayScenario(Form1& window, const std::vector<ScenarioAction>& actions, std::string& out) {

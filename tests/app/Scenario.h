@@ -30,7 +30,8 @@ struct ParsedScenario {
 // Parses a whole scenario (UTF-8) without playing anything.
 ParsedScenario ParseScenario(std::string_view text);
 
-// Shows the window on the current platform and waits until it is exposed and active.
+// Shows the window on the current platform and waits until it is exposed and, where the platform
+// allows, active. Throws std::runtime_error when it never shows.
 void ShowForScenario(Form1& window);
 
 // Plays the actions in order on the shown window; every `dump` appends one JSON line (ending in

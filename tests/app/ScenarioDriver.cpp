@@ -2,10 +2,10 @@
 // every `dump`. Usage: scenario_driver FILE (or - for standard input).
 #include <QApplication>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "Scenario.h"
@@ -42,10 +42,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
     png::app::Program program;
-    png::app::ShowForScenario(program.window());
-
     std::string out;
-    png::app::PlayScenario(program.window(), scenario.actions, out);
+    try {
+        png::app::ShowForScenario(program.window());
+        png::app::PlayScenario(program.window(), scenario.actions, out);
+    } catch (const std::exception& e) {
+        std::cerr << path << ": " << e.what() << "\n";
+        return 1;
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
