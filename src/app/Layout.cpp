@@ -21,7 +21,7 @@ struct FieldInfo {
 };
 
 // clang-format off
-constexpr std::array<FieldInfo, static_cast<int>(Field::kCount)> kFieldInfo = {{
+constexpr auto kFieldInfo = std::to_array<FieldInfo>({
     // field                       name                  indexed
     {Field::kStat,                 "Stat",               true },
     {Field::kStatBonus,            "StatBonus",          true },
@@ -39,7 +39,7 @@ constexpr std::array<FieldInfo, static_cast<int>(Field::kCount)> kFieldInfo = {{
     {Field::kRealmName,            "RealmName",          false},
     {Field::kWeaponCaption,        "WeaponCaption",      true },
     {Field::kSecondarySkillName,   "SecondarySkillName", true },
-}};
+});
 // clang-format on
 static_assert(kFieldInfo.size() == static_cast<std::size_t>(Field::kCount));
 
@@ -110,7 +110,7 @@ const std::string& FieldText(const CharacterSheet& sheet, Field field, int index
 }
 
 // clang-format off
-const std::array<FrameRow, kFrameCount> kFrames = {{
+constexpr auto kFrameTable = std::to_array<FrameRow>({
     // n   x     y     w     h      caption                    tooltip
     { 1, {3960,    0, 1695, 2175}, "Caratteristiche",         ""                 },
     { 2, {3480, 3960, 2175, 1575}, "Movimento e Manovra",     ""                 },
@@ -125,10 +125,10 @@ const std::array<FrameRow, kFrameCount> kFrames = {{
     {11, {8040,    0, 1455, 5172}, " Background",             ""                 },
     {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    ""                 },
     {13, { 120, 4920,  975,  615}, "Regno",                   ""                 },
-}};
+});
 
 using F = Field;
-const std::array<FigureRow, kFigureRowCount> kFigureRows = {{
+constexpr auto kFigureTable = std::to_array<FigureRow>({
     // fr  y       caption                 caption field          cap w cap h  field                 i  box x box w box h  what
     { 1, Row(0), "FR",                    F::kNone,               375, 255, F::kStat,             0,  480, 375, 255, "FR"},
     { 1, Row(1), "AG",                    F::kNone,               375, 255, F::kStat,             1,  480, 375, 255, "AG"},
@@ -178,9 +178,9 @@ const std::array<FigureRow, kFigureRowCount> kFigureRows = {{
     { 9, Row(0), nullptr,                 F::kNone,                 0,   0, F::kLevel,            0,  240, 495, 255, "Livello"},
     {13, Row(0), nullptr,                 F::kNone,                 0,   0, F::kRealmName,        0,  120, 735, 255, "Regno"},
     {11, Row(0), "Punti",                 F::kNone,               615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
-}};
+});
 
-const std::array<ControlRow, kControlCount> kControls = {{
+constexpr auto kControlTable = std::to_array<ControlRow>({
     // name       kind                   frame  x     y     w     h      text          tooltip
     {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza"      },
     {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione"},
@@ -192,9 +192,9 @@ const std::array<ControlRow, kControlCount> kControls = {{
     {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", ""           },
     {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           ""           },
     {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           ""           },
-}};
+});
 
-const std::array<OptionButtonRow, kOptionCount> kOptionButtons = {{
+constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
     // text                 x     y     w     h
     {"+2 FR",            { 120,  600,  615,  372}},
     {"+2 AG",            { 720,  600,  615,  372}},
@@ -215,7 +215,16 @@ const std::array<OptionButtonRow, kOptionCount> kOptionButtons = {{
     {"+10 TR",           { 120, 4320, 1215,  255}},
     {"Add. +2",          { 120, 4560,  615,  495}},
     {"Arma +15",         { 720, 4560,  615,  495}},
-}};
+});
 // clang-format on
+static_assert(kFrameTable.size() == kFrameCount);
+static_assert(kFigureTable.size() == kFigureRowCount);
+static_assert(kControlTable.size() == kControlCount);
+static_assert(kOptionButtonTable.size() == kOptionCount);
+
+const std::array<FrameRow, kFrameCount> kFrames = kFrameTable;
+const std::array<FigureRow, kFigureRowCount> kFigureRows = kFigureTable;
+const std::array<ControlRow, kControlCount> kControls = kControlTable;
+const std::array<OptionButtonRow, kOptionCount> kOptionButtons = kOptionButtonTable;
 
 }  // namespace png::app
