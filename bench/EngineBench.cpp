@@ -34,20 +34,20 @@ Generator MakeLoaded(RandomSource& random) {
 }
 
 // Actions that need a state the action itself destroys (a profession click needs a fresh race
-// choice) run over a batch of generators prepared outside the timing. The timer is paused once
-// per batch, so its cost is spread over kBatch actions; BM_BatchOverhead shows what it adds.
+// choice) run over a batch of generators prepared outside the timing: each is a copy of
+// `prepared`, then `prepare` runs on it. The timer is paused once per batch, so its cost is spread
+// over kBatch actions; BM_BatchOverhead shows what it adds.
 constexpr std::size_t kBatch = 64;
 
 template <typename Prepare, typename Act>
-void RunBatched(benchmark::State& state, RandomSource& random, Prepare prepare, Act act) {
-    const Generator loaded = MakeLoaded(random);
+void RunBatched(benchmark::State& state, const Generator& prepared, Prepare prepare, Act act) {
     std::vector<std::optional<Generator>> batch(kBatch);
     std::size_t next = kBatch;
     for (auto _ : state) {
         if (next == kBatch) {
             state.PauseTiming();
             for (auto& g : batch) {
-                g.emplace(loaded);
+                g.emplace(prepared);
                 prepare(*g);
             }
             next = 0;
@@ -59,10 +59,19 @@ void RunBatched(benchmark::State& state, RandomSource& random, Prepare prepare, 
     }
 }
 
+// A finished character at level 10 ("Dunedain", "Guerriero"), its options not yet taken.
+Generator MakeCharacter(RandomSource& random) {
+    Generator g = MakeLoaded(random);
+    g.ChooseRace(kRace);
+    g.ChooseProfession("Guerriero");
+    return g;
+}
+
+void Nothing(Generator&) {}
+
 void BM_BatchOverhead(benchmark::State& state) {
     MersenneRandomSource random;
-    RunBatched(
-        state, random, [](Generator&) {}, [](Generator&) {});
+    RunBatched(state, MakeLoaded(random), Nothing, Nothing);
 }
 BENCHMARK(BM_BatchOverhead);
 
@@ -86,35 +95,24 @@ void BM_ChooseProfession(benchmark::State& state) {
     const std::string& profession = kProfessions[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(profession);
     RunBatched(
-        state, random, [](Generator& g) { g.ChooseRace(kRace); },
+        state, MakeLoaded(random), [](Generator& g) { g.ChooseRace(kRace); },
         [&profession](Generator& g) { g.ChooseProfession(profession); });
 }
 BENCHMARK(BM_ChooseProfession)->DenseRange(0, 5);
 
 // One background option, the heaviest kind: "+2 AG", whose bonus change reaches every figure
-// that depends on "AG".
+// that depends on "AG". Each on a copy of the same finished character.
 void BM_TakeBackgroundOption(benchmark::State& state) {
     MersenneRandomSource random;
-    RunBatched(
-        state, random,
-        [](Generator& g) {
-            g.ChooseRace(kRace);
-            g.ChooseProfession("Guerriero");
-        },
-        [](Generator& g) { g.TakeBackgroundOption(kRaiseAgility); });
+    RunBatched(state, MakeCharacter(random), Nothing,
+               [](Generator& g) { g.TakeBackgroundOption(kRaiseAgility); });
 }
 BENCHMARK(BM_TakeBackgroundOption);
 
-// "Inserisci" on a roster holding only its header.
+// "Inserisci" on a roster holding only its header, each on a copy of the same finished character.
 void BM_AppendRosterRow_Empty(benchmark::State& state) {
     MersenneRandomSource random;
-    RunBatched(
-        state, random,
-        [](Generator& g) {
-            g.ChooseRace(kRace);
-            g.ChooseProfession("Guerriero");
-        },
-        [](Generator& g) { g.AppendRosterRow(); });
+    RunBatched(state, MakeCharacter(random), Nothing, [](Generator& g) { g.AppendRosterRow(); });
 }
 BENCHMARK(BM_AppendRosterRow_Empty);
 
@@ -126,9 +124,7 @@ void BM_AppendRosterRow_10000(benchmark::State& state) {
     constexpr int kRows = 10000;
     constexpr int kRestoreEvery = 1000;
     MersenneRandomSource random;
-    Generator g = MakeLoaded(random);
-    g.ChooseRace(kRace);
-    g.ChooseProfession("Guerriero");
+    Generator g = MakeCharacter(random);
     for (int i = 0; i < kRows; ++i) g.AppendRosterRow();
     const std::string full = g.roster();
     int clicks = 0;
