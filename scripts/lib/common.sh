@@ -8,7 +8,7 @@ PNG_PACKAGES=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    fonts-dejavu-core fonts-dejavu-extra
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
     cups cups-client cups-filters poppler-utils
     clang-14 libclang-rt-14-dev
     xvfb xauth imagemagick

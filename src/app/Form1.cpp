@@ -1,0 +1,328 @@
+// The main window: built from the layout tables, one engine handler per event, then a refresh.
+#include "app/Form1.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cassert>
+#include <string_view>
+
+#include "rules/race/RaceTable.h"
+#include "app/RosterBoxText.h"
+#include "app/Widgets.h"
+
+namespace png::app {
+
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// No field ever holds a line break, so the first refresh writes every bound label.
+const std::string kNeverShown = "\n";
+
+// Tab stops of the roster box, in pixels: a typical column of figures ("57* / 40") fits one.
+constexpr int kRosterTabStop = 40;
+
+QColor Grey(int level) { return QColor(level, level, level); }
+
+void SetColours(QWidget* widget, QPalette::ColorRole background, const QColor& back,
+                QPalette::ColorRole foreground, const QColor& fore) {
+    QPalette palette = widget->palette();
+    palette.setColor(background, back);
+    palette.setColor(foreground, fore);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeCaption(QWidget* parent, const QRect& rect) {
+    auto* caption = new QLabel(parent);
+    caption->setGeometry(rect);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return caption;
+}
+
+QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
+    auto* box = new QLabel(parent);
+    box->setGeometry(rect);
+    box->setTextFormat(Qt::PlainText);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setLineWidth(1);
+    box->setAutoFillBackground(true);
+    SetColours(box, QPalette::Window, Qt::black, QPalette::WindowText, Qt::white);
+    return box;
+}
+
+}  // namespace
+
+Form1::Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
+             QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      generator_(generator),
+      print_service_(print_service),
+      notifier_(notifier) {
+    setObjectName("Form1");
+    setWindowTitle(Text(kWindowCaption));
+    const QRect client = ToPixels(kClientArea);
+    setGeometry(client);
+    setFixedSize(client.size());
+    setAutoFillBackground(true);
+    // The window and its buttons share the grey; edges and shadows follow from it.
+    setPalette(QPalette(Grey(kWindowGrey)));
+
+    BuildFrames();
+    BuildFigureRows();
+    BuildControls();
+    BuildOptionButtons();
+    // The hot area lies below every other control, so only its uncovered strip takes the pointer.
+    label25_->lower();
+    Wire();
+
+    Run([this] { generator_.LoadWindow(); });
+}
+
+QWidget* Form1::ParentOf(int frame) {
+    if (frame == 0) return this;
+    return frames_.at(static_cast<std::size_t>(frame - 1));
+}
+
+void Form1::BuildFrames() {
+    for (std::size_t i = 0; i < kFrames.size(); ++i) {
+        const FrameRow& row = kFrames[i];
+        assert(row.number == static_cast<int>(i) + 1);
+        auto* frame = new QGroupBox(Text(row.caption), this);
+        frame->setObjectName(QStringLiteral("Frame%1").arg(row.number));
+        frame->setGeometry(ToPixels(row.rect));
+        frame->setToolTip(Text(row.tooltip));
+        frames_[i] = frame;
+    }
+}
+
+void Form1::BuildFigureRows() {
+    for (const FigureRow& row : kFigureRows) {
+        QWidget* parent = ParentOf(row.frame);
+        if (row.caption_w > 0) {
+            QLabel* caption =
+                MakeCaption(parent, ToPixels({kCaptionX, row.y, row.caption_w, row.caption_h}));
+            if (row.caption_field == Field::kNone) {
+                caption->setObjectName(Text("Caption_" + LabelName(row.field, row.index)));
+                caption->setText(Text(row.caption));
+            } else {
+                caption->setObjectName(Text(LabelName(row.caption_field, row.index)));
+                bound_.push_back({caption, row.caption_field, row.index, false, kNeverShown});
+            }
+        }
+        QLabel* box = MakeValueBox(parent, ToPixels({row.box_x, row.y, row.box_w, row.box_h}));
+        box->setObjectName(Text(LabelName(row.field, row.index)));
+        box->setAccessibleName(Text(row.what));
+        bound_.push_back({box, row.field, row.index, true, kNeverShown});
+    }
+}
+
+void Form1::BuildControls() {
+    for (const ControlRow& row : kControls) {
+        QWidget* parent = ParentOf(row.frame);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+            case Kind::kList: {
+                auto* list = new SelectionList(parent);
+                SetColours(list, QPalette::Base, Qt::black, QPalette::Text, Qt::white);
+                QPalette palette = list->palette();
+                palette.setColor(QPalette::Disabled, QPalette::Text, Grey(kThresholdGrey));
+                list->setPalette(palette);
+                widget = list;
+                break;
+            }
+            case Kind::kRosterBox: {
+                auto* box = new QPlainTextEdit(parent);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setTabChangesFocus(false);
+                box->setTabStopDistance(kRosterTabStop);
+                rtbox1_ = box;
+                widget = box;
+                break;
+            }
+            case Kind::kButton:
+                widget = new WrapButton(Text(row.text), parent);
+                break;
+            case Kind::kThresholdLabel: {
+                auto* label = new ClickLabel(parent);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignCenter);
+                SetColours(label, QPalette::Window, Grey(kWindowGrey), QPalette::WindowText,
+                           Grey(kThresholdGrey));
+                label24_ = label;
+                widget = label;
+                break;
+            }
+            case Kind::kHotArea:
+                label25_ = new HoverArea(parent);
+                widget = label25_;
+                break;
+        }
+        widget->setObjectName(Text(row.name));
+        widget->setGeometry(ToPixels(row.rect));
+        widget->setToolTip(Text(row.tooltip));
+    }
+    list1_ = findChild<SelectionList*>("List1");
+    list2_ = findChild<SelectionList*>("List2");
+    command2_ = findChild<QPushButton*>("Command2");
+    command3_ = findChild<QPushButton*>("Command3");
+    command4_ = findChild<QPushButton*>("Command4");
+    command5_ = findChild<QPushButton*>("Command5");
+    command6_ = findChild<QPushButton*>("Command6");
+    assert(list1_ && list2_ && rtbox1_ && command2_ && command3_ && command4_ && command5_ &&
+           command6_ && label24_ && label25_);
+
+    QStringList races;
+    for (const auto& name : png::kRaceNames) races << Text(name);
+    list1_->ShowItems(races);
+    // Races flow down in columns as wide as the list, which scrolls sideways.
+    list1_->setFlow(QListView::TopToBottom);
+    list1_->setWrapping(true);
+    // Tight rows: all six professions fit the profession list without scrolling.
+    const int row_height = list1_->fontMetrics().height() + 1;
+    list1_->SetRowSize(list1_->width() - 2 * list1_->frameWidth(), row_height);
+    list2_->SetRowSize(0, row_height);
+
+    command3_->setDefault(true);
+    command6_->hide();
+}
+
+void Form1::BuildOptionButtons() {
+    QWidget* frame = ParentOf(kOptionFrame);
+    for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
+        auto* button = new WrapButton(Text(kOptionButtons[i].text), frame);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setGeometry(ToPixels(kOptionButtons[i].rect));
+        command1_[i] = button;
+    }
+}
+
+void Form1::Wire() {
+    connect(list1_, &SelectionList::userSelected, this, [this](const QString& race) {
+        Run([&] { generator_.ChooseRace(race.toStdString()); });
+    });
+    connect(list2_, &SelectionList::userSelected, this, [this](const QString& profession) {
+        Run([&] { generator_.ChooseProfession(profession.toStdString()); });
+    });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { Run([this] { generator_.LevelDown(); }); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { Run([this] { generator_.LevelUp(); }); });
+    for (std::size_t i = 0; i < command1_.size(); ++i) {
+        connect(command1_[i], &QPushButton::clicked, this,
+                [this, i] { Run([&] { generator_.TakeBackgroundOption(static_cast<int>(i)); }); });
+    }
+    connect(command4_, &QPushButton::clicked, this,
+            [this] { Run([this] { generator_.AppendRosterRow(); }); });
+    connect(command5_, &QPushButton::clicked, this, &Form1::Print);
+    connect(command6_, &QPushButton::clicked, this,
+            [this] { Run([this] { generator_.PressResetButton(); }); });
+    connect(label24_, &ClickLabel::clicked, this,
+            [this] { Run([this] { generator_.StepRollThreshold(); }); });
+    connect(label25_, &HoverArea::pointerMoved, this,
+            [this] { Run([this] { generator_.RevealResetButton(); }); });
+}
+
+template <typename Handler>
+void Form1::Run(Handler&& handler) {
+    QTextDocument* document = rtbox1_->document();
+    if (document->isModified()) {
+        std::string text = BoxToRosterText(*rtbox1_);
+        roster_shown_ = text;
+        generator_.SetRosterText(std::move(text));
+        document->setModified(false);
+    }
+    handler();
+    Refresh();
+    emit refreshed();
+}
+
+void Form1::Print() {
+    QString message;
+    Run([&] { message = print_service_.Print(generator_); });
+    if (!message.isEmpty()) notifier_.Warn(windowTitle(), message);
+}
+
+void Form1::Refresh() {
+    const CharacterSheet& sheet = generator_.sheet();
+    const ControlStates& controls = generator_.controls();
+
+    for (BoundLabel& bound : bound_) {
+        const std::string& text = FieldText(sheet, bound.field, bound.index);
+        if (text == bound.shown) continue;
+        bound.shown = text;
+        const QString shown = Text(text);
+        bound.label->setText(shown);
+        if (bound.value_box) bound.label->setAccessibleDescription(shown);
+    }
+    if (controls.ThresholdText != label24_shown_) {
+        label24_shown_ = controls.ThresholdText;
+        label24_->setText(Text(label24_shown_));
+    }
+
+    command2_->setEnabled(controls.LevelButtonsEnabled);
+    command3_->setEnabled(controls.LevelButtonsEnabled);
+    for (std::size_t i = 0; i < command1_.size(); ++i) {
+        command1_[i]->setEnabled(controls.OptionEnabled[i]);
+    }
+    command6_->setVisible(controls.ResetVisible);
+
+    list2_->setEnabled(controls.ProfessionListEnabled);
+    if (controls.ProfessionItems != list2_items_shown_) {
+        list2_items_shown_ = controls.ProfessionItems;
+        QStringList items;
+        for (const auto& item : list2_items_shown_) items << Text(item);
+        list2_->ShowItems(items);
+    }
+    list2_->ShowSelection(Text(controls.ProfessionSelected));
+    list1_->ShowSelection(Text(controls.RaceSelected));
+
+    RefreshRosterBox();
+}
+
+void Form1::RefreshRosterBox() {
+    const std::string& roster = generator_.roster();
+    if (roster == roster_shown_) return;
+    QTextDocument* document = rtbox1_->document();
+    const bool appended = !roster_shown_.empty() && roster.size() > roster_shown_.size() &&
+                          roster.compare(0, roster_shown_.size(), roster_shown_) == 0 &&
+                          !(roster_shown_.back() == '\r' && roster[roster_shown_.size()] == '\n');
+    if (appended) {
+        // Only the new rows go in: the rest of the box, and what the user can undo, stay.
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        end.insertText(RosterToBoxText(roster.substr(roster_shown_.size())));
+    } else {
+        rtbox1_->setPlainText(RosterToBoxText(roster));
+    }
+    // The newest row is the one worth seeing.
+    rtbox1_->moveCursor(QTextCursor::End);
+    rtbox1_->ensureCursorVisible();
+    roster_shown_ = roster;
+    document->setModified(false);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button == nullptr) button = command3_;
+    if (button->isVisible() && button->isEnabled()) button->click();
+    event->accept();
+}
+
+}  // namespace png::app

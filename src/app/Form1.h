@@ -1,0 +1,91 @@
+// The main window: every control of the generator, wired to the engine's handlers.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Layout.h"
+#include "app/PrintService.h"
+#include "rules/Generator.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace png::app {
+
+class ClickLabel;
+class HoverArea;
+class SelectionList;
+
+// Builds the controls from the layout tables, runs the load handler, and from then on forwards
+// each user event to exactly one engine handler and refreshes the widgets from the engine's state.
+// Holds no rule and no figure of its own.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    // Runs generator.LoadWindow() and shows its state. The generator and both services must
+    // outlive the window.
+    Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
+          QWidget* parent = nullptr);
+
+signals:
+    // Emitted once after every handler, when every widget shows the engine's state again.
+    void refreshed();
+
+protected:
+    // Enter presses the focused button, or else the default button "+"; the roster box keeps its
+    // own Enter, which never gets here.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A label that shows one field of the sheet, with the text it shows now.
+    struct BoundLabel {
+        QLabel* label;
+        Field field;
+        int index;
+        bool value_box;
+        std::string shown;
+    };
+
+    void BuildFrames();
+    void BuildFigureRows();
+    void BuildControls();
+    void BuildOptionButtons();
+    QWidget* ParentOf(int frame);
+    void Wire();
+
+    // Hands the roster box's text to the engine when the user has edited it, runs `handler`,
+    // then refreshes.
+    template <typename Handler>
+    void Run(Handler&& handler);
+    void Print();
+    void Refresh();
+    void RefreshRosterBox();
+
+    Generator& generator_;
+    RosterPrintService& print_service_;
+    UserNotifier& notifier_;
+
+    std::array<QGroupBox*, kFrameCount> frames_{};
+    std::vector<BoundLabel> bound_;
+    SelectionList* list1_ = nullptr;
+    SelectionList* list2_ = nullptr;
+    QPlainTextEdit* rtbox1_ = nullptr;
+    std::array<QPushButton*, kOptionCount> command1_{};
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    ClickLabel* label24_ = nullptr;
+    HoverArea* label25_ = nullptr;
+    std::string label24_shown_;
+    std::vector<std::string> list2_items_shown_;
+    std::string roster_shown_;  // the roster text the box showed after the last handler
+};
+
+}  // namespace png::app

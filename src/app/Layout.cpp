@@ -1,0 +1,230 @@
+// The main window's layout tables and the link between value boxes and the sheet's fields.
+#include "app/Layout.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace png::app {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int EdgeToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+struct FieldInfo {
+    Field field;
+    const char* name;
+    bool indexed;
+};
+
+// clang-format off
+constexpr auto kFieldInfo = std::to_array<FieldInfo>({
+    // field                       name                  indexed
+    {Field::kStat,                 "Stat",               true },
+    {Field::kStatBonus,            "StatBonus",          true },
+    {Field::kManoeuvre,            "Manoeuvre",          true },
+    {Field::kOffense,              "Offense",            true },
+    {Field::kGeneralSkill,         "GeneralSkill",       true },
+    {Field::kSubterfugeSkill,      "SubterfugeSkill",    true },
+    {Field::kMagicalSkill,         "MagicalSkill",       true },
+    {Field::kVariousSkill,         "VariousSkill",       true },
+    {Field::kSpecial,              "Special",            true },
+    {Field::kLevel,                "Level",              false},
+    {Field::kPowerPoints,          "PowerPoints",        false},
+    {Field::kSpellLists,           "SpellLists",         false},
+    {Field::kBackgroundPoints,     "BackgroundPoints",   false},
+    {Field::kRealmName,            "RealmName",          false},
+    {Field::kWeaponCaption,        "WeaponCaption",      true },
+    {Field::kSecondarySkillName,   "SecondarySkillName", true },
+});
+// clang-format on
+static_assert(kFieldInfo.size() == static_cast<std::size_t>(Field::kCount));
+
+const FieldInfo& InfoOf(Field field) {
+    const auto& info = kFieldInfo.at(static_cast<std::size_t>(field));
+    assert(info.field == field);
+    return info;
+}
+
+}  // namespace
+
+QRect ToPixels(const TwipRect& r) {
+    const int left = EdgeToPixels(r.x);
+    const int top = EdgeToPixels(r.y);
+    return QRect(left, top, EdgeToPixels(r.x + r.w) - left, EdgeToPixels(r.y + r.h) - top);
+}
+
+const char* FieldName(Field field) { return InfoOf(field).name; }
+
+std::string LabelName(Field field, int index) {
+    const auto& info = InfoOf(field);
+    std::string name = info.name;
+    if (info.indexed) name += "_" + std::to_string(index);
+    return name;
+}
+
+const std::string& FieldText(const CharacterSheet& sheet, Field field, int index) {
+    const auto i = static_cast<std::size_t>(index);
+    switch (field) {
+        case Field::kStat:
+            return sheet.Stat.at(i);
+        case Field::kStatBonus:
+            return sheet.StatBonus.at(i);
+        case Field::kManoeuvre:
+            return sheet.Manoeuvre.at(i);
+        case Field::kOffense:
+            return sheet.Offense.at(i);
+        case Field::kGeneralSkill:
+            return sheet.GeneralSkill.at(i);
+        case Field::kSubterfugeSkill:
+            return sheet.SubterfugeSkill.at(i);
+        case Field::kMagicalSkill:
+            return sheet.MagicalSkill.at(i);
+        case Field::kVariousSkill:
+            return sheet.VariousSkill.at(i);
+        case Field::kSpecial:
+            return sheet.Special.at(i);
+        case Field::kLevel:
+            return sheet.Level;
+        case Field::kPowerPoints:
+            return sheet.PowerPoints;
+        case Field::kSpellLists:
+            return sheet.SpellLists;
+        case Field::kBackgroundPoints:
+            return sheet.BackgroundPoints;
+        case Field::kRealmName:
+            return sheet.RealmName;
+        case Field::kWeaponCaption:
+            return sheet.WeaponCaption.at(i);
+        case Field::kSecondarySkillName:
+            return sheet.SecondarySkillName.at(i);
+        case Field::kNone:
+            break;
+    }
+    assert(false && "a fixed caption has no field");
+    static const std::string kEmpty;
+    return kEmpty;
+}
+
+// clang-format off
+constexpr auto kFrameTable = std::to_array<FrameRow>({
+    // n   x     y     w     h      caption                    tooltip
+    { 1, {3960,    0, 1695, 2175}, "Caratteristiche",         ""                 },
+    { 2, {3480, 3960, 2175, 1575}, "Movimento e Manovra",     ""                 },
+    { 3, {3480, 3000, 2175,  855}, "Bonus Offensivi",         ""                 },
+    { 4, {5760, 2160, 2175, 1335}, "Abilità Generiche",       "Abilità Generiche"},
+    { 5, {1200, 3000, 2175, 1335}, "Abilità di Sotterfugio",  ""                 },
+    { 6, {1200, 4440, 2175, 1095}, "Abilità Magiche",         ""                 },
+    { 7, {5760, 3600, 2175,  855}, "Bonus e Abilità Varie",   ""                 },
+    { 8, {5760,    0, 2175, 2055}, "",                        ""                 },
+    { 9, { 120, 4320,  975,  615}, "Livello",                 ""                 },
+    {10, {5760, 4560, 2172,  975}, "Abilità Secondarie",      ""                 },
+    {11, {8040,    0, 1455, 5172}, " Background",             ""                 },
+    {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    ""                 },
+    {13, { 120, 4920,  975,  615}, "Regno",                   ""                 },
+});
+
+using F = Field;
+constexpr auto kFigureTable = std::to_array<FigureRow>({
+    // fr  y       caption                 caption field          cap w cap h  field                 i  box x box w box h  what
+    { 1, Row(0), "FR",                    F::kNone,               375, 255, F::kStat,             0,  480, 375, 255, "FR"},
+    { 1, Row(1), "AG",                    F::kNone,               375, 255, F::kStat,             1,  480, 375, 255, "AG"},
+    { 1, Row(2), "CO",                    F::kNone,               375, 255, F::kStat,             2,  480, 375, 255, "CO"},
+    { 1, Row(3), "IN",                    F::kNone,               375, 255, F::kStat,             3,  480, 375, 255, "IN"},
+    { 1, Row(4), "IT",                    F::kNone,               375, 255, F::kStat,             4,  480, 375, 255, "IT"},
+    { 1, Row(5), "PR",                    F::kNone,               375, 255, F::kStat,             5,  480, 375, 255, "PR"},
+    { 1, Row(6), "AS",                    F::kNone,               375, 255, F::kStat,             6,  480, 375, 255, "AS"},
+    { 1, Row(0), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        0, 1080, 495, 255, "Bonus FR"},
+    { 1, Row(1), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        1, 1080, 495, 255, "Bonus AG"},
+    { 1, Row(2), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        2, 1080, 495, 255, "Bonus CO"},
+    { 1, Row(3), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        3, 1080, 495, 255, "Bonus IN"},
+    { 1, Row(4), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        4, 1080, 495, 255, "Bonus IT"},
+    { 1, Row(5), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        5, 1080, 495, 255, "Bonus PR"},
+    { 8, Row(0), "Incantesimi Base",      F::kNone,              1332, 252, F::kSpecial,          0, 1560, 495, 255, "Incantesimi Base"},
+    { 8, Row(1), "Leadership",            F::kNone,              1215, 255, F::kSpecial,          1, 1560, 495, 255, "Leadership"},
+    { 8, Row(2), "Bonus Difensivo",       F::kNone,              1215, 255, F::kSpecial,          2, 1560, 495, 255, "Bonus Difensivo"},
+    { 8, Row(3), "TR Essenza",            F::kNone,              1215, 255, F::kSpecial,          3, 1560, 495, 255, "TR Essenza"},
+    { 8, Row(4), "TR Flusso",             F::kNone,              1215, 255, F::kSpecial,          4, 1560, 495, 255, "TR Flusso"},
+    { 8, Row(5), "TR Veleni",             F::kNone,              1215, 255, F::kSpecial,          5, 1560, 495, 255, "TR Veleni"},
+    { 8, Row(6), "TR Malattie",           F::kNone,              1215, 255, F::kSpecial,          6, 1560, 495, 255, "TR Malattie"},
+    {12, Row(0), nullptr,                 F::kNone,                 0,   0, F::kPowerPoints,      0,  120, 615, 255, "Punti Magia"},
+    {12, Row(0), nullptr,                 F::kNone,                 0,   0, F::kSpellLists,       0,  960, 615, 255, "Liste Incantesimi"},
+    { 4, Row(0), "Arrampicarsi",          F::kNone,               975, 255, F::kGeneralSkill,     0, 1560, 495, 255, "Arrampicarsi"},
+    { 4, Row(1), "Cavalcare",             F::kNone,               975, 255, F::kGeneralSkill,     1, 1560, 495, 255, "Cavalcare"},
+    { 4, Row(2), "Nuotare",               F::kNone,               975, 255, F::kGeneralSkill,     2, 1560, 495, 255, "Nuotare"},
+    { 4, Row(3), "Seguire tracce",        F::kNone,              1095, 255, F::kGeneralSkill,     3, 1560, 495, 255, "Seguire tracce"},
+    { 5, Row(0), "Cogliere alle spalle",  F::kNone,              1572, 252, F::kSubterfugeSkill,  0, 1560, 492, 252, "Cogliere alle spalle"},
+    { 5, Row(1), "Nascondersi",           F::kNone,              1335, 255, F::kSubterfugeSkill,  1, 1560, 495, 255, "Nascondersi"},
+    { 5, Row(2), "Scassinare",            F::kNone,              1335, 255, F::kSubterfugeSkill,  2, 1560, 495, 255, "Scassinare"},
+    { 5, Row(3), "Disattivare trappole",  F::kNone,              1575, 255, F::kSubterfugeSkill,  3, 1560, 495, 255, "Disattivare trappole"},
+    { 3, Row(0), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          0, 1560, 495, 255, "Arma 1°"},
+    { 3, Row(1), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          1, 1560, 495, 255, "Arma 2°"},
+    { 7, Row(0), "Percezione",            F::kNone,              1335, 255, F::kVariousSkill,     0, 1560, 495, 255, "Percezione"},
+    { 7, Row(1), "Resistenza Fisica",     F::kNone,              1335, 255, F::kVariousSkill,     1, 1560, 495, 255, "Resistenza Fisica"},
+    { 2, Row(0), "Nesuna Armatura",       F::kNone,              1455, 255, F::kManoeuvre,        0, 1560, 495, 255, "Nesuna Armatura"},
+    { 2, Row(1), "Cuoio Grezzo",          F::kNone,              1335, 255, F::kManoeuvre,        1, 1560, 495, 255, "Cuoio Grezzo"},
+    { 2, Row(2), "Cuoio Rinforzato",      F::kNone,              1335, 255, F::kManoeuvre,        2, 1560, 495, 255, "Cuoio Rinforzato"},
+    { 2, Row(3), "Corazza di Maglia",     F::kNone,              1335, 255, F::kManoeuvre,        3, 1560, 495, 255, "Corazza di Maglia"},
+    { 2, Row(4), "Corazza di Piastre",    F::kNone,              1335, 255, F::kManoeuvre,        4, 1560, 495, 255, "Corazza di Piastre"},
+    { 6, Row(0), "Lettura Rune",          F::kNone,              1335, 255, F::kMagicalSkill,     0, 1560, 495, 255, "Lettura Rune"},
+    { 6, Row(1), "Uso Oggetti Magici",    F::kNone,              1455, 255, F::kMagicalSkill,     1, 1560, 495, 255, "Uso Oggetti Magici"},
+    { 6, Row(2), "Incantesimi Diretti",   F::kNone,              1335, 255, F::kMagicalSkill,     2, 1560, 495, 255, "Incantesimi Diretti"},
+    // The two secondary skills sit further apart than the other rows.
+    {10, 240,    nullptr,                 F::kSecondarySkillName, 1335, 255, F::kVariousSkill,    2, 1560, 495, 255, "Abilità Secondaria 1"},
+    {10, 600,    nullptr,                 F::kSecondarySkillName, 1335, 255, F::kVariousSkill,    3, 1560, 495, 255, "Abilità Secondaria 2"},
+    { 9, Row(0), nullptr,                 F::kNone,                 0,   0, F::kLevel,            0,  240, 495, 255, "Livello"},
+    {13, Row(0), nullptr,                 F::kNone,                 0,   0, F::kRealmName,        0,  120, 735, 255, "Regno"},
+    {11, Row(0), "Punti",                 F::kNone,               615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
+});
+
+constexpr auto kControlTable = std::to_array<ControlRow>({
+    // name       kind                   frame  x     y     w     h      text          tooltip
+    {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza"      },
+    {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione"},
+    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           ""           },
+    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          ""           },
+    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          ""           },
+    {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  ""           },
+    {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     ""           },
+    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", ""           },
+    {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           ""           },
+    {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           ""           },
+});
+
+constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
+    // text                 x     y     w     h
+    {"+2 FR",            { 120,  600,  615,  372}},
+    {"+2 AG",            { 720,  600,  615,  372}},
+    {"+2 CO",            { 120,  960,  615,  372}},
+    {"+2 IN",            { 720,  960,  615,  372}},
+    {"+2 IT",            { 120, 1320,  615,  372}},
+    {"+2 PR",            { 720, 1320,  615,  372}},
+    {"+10 Movimento",    { 120, 1680, 1215,  255}},
+    {"+5 Armi",          { 120, 1920, 1215,  255}},
+    {"+5 Generiche",     { 120, 2160, 1215,  255}},
+    {"+5 Sotterfugio",   { 120, 2400, 1215,  255}},
+    {"+5 Magiche",       { 120, 2640, 1215,  255}},
+    {"+5 BO/BD",         { 120, 2880, 1215,  255}},
+    {"+10 Perc./Tracce", { 120, 3120, 1215,  495}},
+    {"+3 PF/Grado",      { 120, 3600, 1215,  255}},
+    {"+10 Leadership",   { 120, 3840, 1215,  255}},
+    {"+1 Lista Inc.",    { 120, 4080, 1215,  255}},
+    {"+10 TR",           { 120, 4320, 1215,  255}},
+    {"Add. +2",          { 120, 4560,  615,  495}},
+    {"Arma +15",         { 720, 4560,  615,  495}},
+});
+// clang-format on
+static_assert(kFrameTable.size() == kFrameCount);
+static_assert(kFigureTable.size() == kFigureRowCount);
+static_assert(kControlTable.size() == kControlCount);
+static_assert(kOptionButtonTable.size() == kOptionCount);
+
+const std::array<FrameRow, kFrameCount> kFrames = kFrameTable;
+const std::array<FigureRow, kFigureRowCount> kFigureRows = kFigureTable;
+const std::array<ControlRow, kControlCount> kControls = kControlTable;
+const std::array<OptionButtonRow, kOptionCount> kOptionButtons = kOptionButtonTable;
+
+}  // namespace png::app

@@ -1,0 +1,115 @@
+// The main window's layout as data: where every frame, caption, value box, button and list sits,
+// in twips, with its text.
+#pragma once
+
+#include <QRect>
+#include <array>
+#include <string>
+
+#include "sheet/CharacterSheet.h"
+
+namespace png::app {
+
+// A rectangle in twips (1/1440 inch; 15 twips are one device-independent pixel), relative to the
+// window's client area or to the enclosing frame.
+struct TwipRect {
+    int x;
+    int y;
+    int w;
+    int h;
+};
+
+// The same rectangle in device-independent pixels. Edges are rounded, not sizes, so controls that
+// touch in twips still touch on screen.
+QRect ToPixels(const TwipRect& r);
+
+// The window: caption, client area and its place on the screen, background colour.
+inline constexpr const char* kWindowCaption = "Generatore Automatico PNG Tavro";
+inline constexpr TwipRect kClientArea = {1296, 1488, 9564, 6468};
+inline constexpr int kWindowGrey = 192;     // red, green and blue of the window's background
+inline constexpr int kThresholdGrey = 128;  // the roll-threshold label's text
+
+// The sheet's fields that a label shows: value boxes, and the two captions that are data.
+enum class Field : int {
+    kStat,
+    kStatBonus,
+    kManoeuvre,
+    kOffense,
+    kGeneralSkill,
+    kSubterfugeSkill,
+    kMagicalSkill,
+    kVariousSkill,
+    kSpecial,
+    kLevel,
+    kPowerPoints,
+    kSpellLists,
+    kBackgroundPoints,
+    kRealmName,
+    kWeaponCaption,
+    kSecondarySkillName,
+    kNone,  // a caption with a fixed text
+    kCount = kNone
+};
+
+// The field's name in code ("Stat"), which names its labels.
+const char* FieldName(Field field);
+// The label's object name: "Stat_3" for an indexed field, "Level" for a single one.
+std::string LabelName(Field field, int index);
+// The text that the sheet holds for the field at `index` (ignored for single fields).
+const std::string& FieldText(const CharacterSheet& sheet, Field field, int index);
+
+// Frames, numbered as their controls are (Frame1 .. Frame13); 0 stands for the window itself.
+struct FrameRow {
+    int number;
+    TwipRect rect;
+    const char* caption;  // "" for none
+    const char* tooltip;  // "" for none
+};
+inline constexpr int kFrameCount = 13;
+extern const std::array<FrameRow, kFrameCount> kFrames;
+
+// The y of row k in a figure frame.
+constexpr int Row(int k) { return 240 + 240 * k; }
+inline constexpr int kCaptionX = 120;
+
+// One row of a figure frame: a caption at x 120 and a value box, both at `y`. The caption has a
+// fixed text, or shows `caption_field` at the box's index, or is absent (caption_w 0).
+struct FigureRow {
+    int frame;
+    int y;
+    const char* caption;
+    Field caption_field;
+    int caption_w;
+    int caption_h;
+    Field field;
+    int index;
+    int box_x;
+    int box_w;
+    int box_h;
+    const char* what;  // the figure the box shows, as the user would name it
+};
+inline constexpr int kFigureRowCount = 47;
+extern const std::array<FigureRow, kFigureRowCount> kFigureRows;
+
+// The controls that are neither captions nor value boxes, in the order they are created.
+enum class Kind : int { kList, kRosterBox, kButton, kThresholdLabel, kHotArea };
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    int frame;
+    TwipRect rect;
+    const char* text;
+    const char* tooltip;  // "" for none
+};
+inline constexpr int kControlCount = 10;
+extern const std::array<ControlRow, kControlCount> kControls;
+
+// The background option buttons Command1(0..18) in Frame11, by index.
+struct OptionButtonRow {
+    const char* text;
+    TwipRect rect;
+};
+extern const std::array<OptionButtonRow, kOptionCount> kOptionButtons;
+inline constexpr int kOptionFrame = 11;
+
+}  // namespace png::app

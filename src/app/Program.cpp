@@ -1,0 +1,16 @@
+// The program's parts, put together as at start-up.
+#include "app/Program.h"
+
+#include <QLocale>
+
+namespace png::app {
+
+Program::Program()
+    : generator_(random_, QLocale::system().decimalPoint().toStdString()),
+      print_service_(MakeDefaultPrintService()),
+      // No parent yet: the window needs the notifier first, and the boxes centre on the
+      // active window anyway.
+      notifier_(MakeMessageBoxNotifier(nullptr)),
+      window_(std::make_unique<Form1>(generator_, *print_service_, *notifier_)) {}
+
+}  // namespace png::app

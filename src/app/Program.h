@@ -1,0 +1,35 @@
+// The running program: its random source, the engine, the printing and message services and the
+// window, put together as at start-up.
+#pragma once
+
+#include <memory>
+
+#include "app/Form1.h"
+#include "app/PrintService.h"
+#include "rules/Generator.h"
+#include "sheet/RandomSource.h"
+
+namespace png::app {
+
+// Builds everything the program runs on, in this order: a fresh pseudo-random source in its
+// fixed start state, the engine with the locale's decimal separator, the default printer, the
+// message boxes, and the window (whose load handler has then run). Needs a QApplication with its
+// appearance set; one per process, since the random source starts from its fixed state.
+class Program {
+public:
+    Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Form1& window() { return *window_; }
+    const Generator& generator() const { return generator_; }
+
+private:
+    MersenneRandomSource random_;
+    Generator generator_;
+    std::unique_ptr<RosterPrintService> print_service_;
+    std::unique_ptr<UserNotifier> notifier_;
+    std::unique_ptr<Form1> window_;
+};
+
+}  // namespace png::app

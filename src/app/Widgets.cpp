@@ -1,0 +1,145 @@
+// The window's own widgets: selection lists, the clickable label, the hot area, wrapping buttons.
+#include "app/Widgets.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+namespace png::app {
+
+namespace {
+
+// Draws entries as usual but sizes them all alike.
+class FixedSizeDelegate : public QStyledItemDelegate {
+public:
+    FixedSizeDelegate(QSize size, QObject* parent) : QStyledItemDelegate(parent), size_(size) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(size_.width() > 0 ? size_.width() : natural.width(), size_.height());
+    }
+
+private:
+    QSize size_;
+};
+
+}  // namespace
+
+SelectionList::SelectionList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    // A selection is a change of the selected entry, never a mere move of the current item:
+    // the view sets its current item on its own when it takes the focus.
+    connect(this, &QListWidget::itemSelectionChanged, this, &SelectionList::OnSelectionChanged);
+}
+
+void SelectionList::ShowItems(const QStringList& items) {
+    bool same = count() == items.size();
+    for (int i = 0; same && i < count(); ++i) same = item(i)->text() == items[i];
+    if (same) return;
+    showing_ = true;
+    clear();
+    addItems(items);
+    showing_ = false;
+    shown_selection_.clear();
+}
+
+void SelectionList::ShowSelection(const QString& text) {
+    // The common case after every handler: nothing to do, found without searching the entries.
+    if (!user_changed_ && text == shown_selection_) return;
+    user_changed_ = false;
+    shown_selection_ = text;
+    QListWidgetItem* wanted = nullptr;
+    if (!text.isEmpty()) {
+        const auto found = findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty()) wanted = found.front();
+    }
+    const auto selected = selectedItems();
+    if (wanted == nullptr ? selected.isEmpty()
+                          : (selected.size() == 1 && selected.front() == wanted)) {
+        return;
+    }
+    showing_ = true;
+    if (wanted == nullptr) {
+        clearSelection();
+    } else {
+        setCurrentItem(wanted, QItemSelectionModel::ClearAndSelect);
+    }
+    showing_ = false;
+}
+
+QString SelectionList::SelectedText() const {
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void SelectionList::SetRowSize(int width, int height) {
+    setItemDelegate(new FixedSizeDelegate(QSize(width, height), this));
+}
+
+void SelectionList::mousePressEvent(QMouseEvent* event) {
+    // Only the left button selects; other buttons would move the selection without a choice.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // Persistent, because the choice that the press makes may refill the list.
+    const QPersistentModelIndex hit = indexAt(event->position().toPoint());
+    const bool was_selected = hit.isValid() && selectionModel()->isSelected(hit);
+    QListWidget::mousePressEvent(event);
+    // A press on the entry already selected changes no selection, yet it is a new choice.
+    if (was_selected && hit.isValid() && selectionModel()->isSelected(hit)) {
+        emit userSelected(hit.data().toString());
+    }
+}
+
+void SelectionList::OnSelectionChanged() {
+    if (showing_) return;
+    user_changed_ = true;
+    const auto selected = selectedItems();
+    if (!selected.isEmpty()) emit userSelected(selected.front()->text());
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+HoverArea::HoverArea(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void HoverArea::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit pointerMoved();
+}
+
+WrapButton::WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+QRect WrapButton::TextRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString text = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(TextRect(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
+                         isEnabled(), text, QPalette::ButtonText);
+}
+
+}  // namespace png::app

@@ -1,0 +1,88 @@
+// The few widgets the window needs beyond Qt's own: lists that report each user selection once,
+// a clickable label, a hot area that reports the pointer, and buttons whose text wraps.
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+
+namespace png::app {
+
+// A single-selection list that emits `userSelected` exactly once for every selection the user
+// makes: a click on an entry (also on the one already selected), a move with the keyboard, a
+// drag over the entries. Changes made through ShowItems/ShowSelection emit nothing.
+class SelectionList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit SelectionList(QWidget* parent = nullptr);
+
+    // Replaces the entries when they differ from `items`; the selection is then gone.
+    void ShowItems(const QStringList& items);
+    // Selects the entry with that text, or nothing for "" or a text that is not an entry.
+    void ShowSelection(const QString& text);
+    // The selected entry's text, "" for none.
+    QString SelectedText() const;
+    // Gives every entry this width and height in pixels; a width of 0 leaves the natural width.
+    void SetRowSize(int width, int height);
+
+signals:
+    void userSelected(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnSelectionChanged();
+
+    bool showing_ = false;
+    // What ShowSelection last showed, and whether the user has changed the selection since.
+    QString shown_selection_;
+    bool user_changed_ = true;
+};
+
+// A label that emits `clicked` for a left-button press and release inside it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// An invisible area that emits `pointerMoved` whenever the pointer moves over the part of it
+// that no other control covers.
+class HoverArea : public QLabel {
+    Q_OBJECT
+public:
+    explicit HoverArea(QWidget* parent = nullptr);
+
+signals:
+    void pointerMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A push button whose text wraps onto a second line, at word breaks, when one line is too narrow.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrapButton(const QString& text, QWidget* parent = nullptr);
+
+    // The rectangle the text is drawn in, in the button's coordinates.
+    QRect TextRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace png::app

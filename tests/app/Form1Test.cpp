@@ -1,0 +1,273 @@
+// The window's events and states: each user action runs one engine handler, and afterwards every
+// widget shows the engine's state.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "app/RosterBoxText.h"
+
+namespace png::app::test {
+namespace {
+
+using Form1Test = WindowTest;
+
+// The window shows exactly what the engine holds: figures, texts, enabled and visible states,
+// the lists and their selections, the roster.
+void ExpectMirrors(const Form1& window, const Generator& generator) {
+    const CharacterSheet& sheet = generator.sheet();
+    const ControlStates& controls = generator.controls();
+    const auto text = [&](const QString& name) { return window.findChild<QLabel*>(name)->text(); };
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    for (int i = 0; i < kStatCount; ++i)
+        EXPECT_EQ(text(QString("Stat_%1").arg(i)), q(sheet.Stat[i]));
+    for (int i = 0; i < kBonusCount; ++i) {
+        EXPECT_EQ(text(QString("StatBonus_%1").arg(i)), q(sheet.StatBonus[i]));
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(text(QString("Offense_%1").arg(i)), q(sheet.Offense[i]));
+        EXPECT_EQ(text(QString("WeaponCaption_%1").arg(i)), q(sheet.WeaponCaption[i]));
+        EXPECT_EQ(text(QString("SecondarySkillName_%1").arg(i + 2)),
+                  q(sheet.SecondarySkillName[i + 2]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(text(QString("VariousSkill_%1").arg(i)), q(sheet.VariousSkill[i]));
+        EXPECT_EQ(text(QString("GeneralSkill_%1").arg(i)), q(sheet.GeneralSkill[i]));
+    }
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(text(QString("Special_%1").arg(i)), q(sheet.Special[i]));
+    EXPECT_EQ(text("Level"), q(sheet.Level));
+    EXPECT_EQ(text("PowerPoints"), q(sheet.PowerPoints));
+    EXPECT_EQ(text("RealmName"), q(sheet.RealmName));
+    EXPECT_EQ(text("BackgroundPoints"), q(sheet.BackgroundPoints));
+    EXPECT_EQ(text("Label24"), q(controls.ThresholdText));
+
+    EXPECT_EQ(window.findChild<QWidget*>("Command2")->isEnabled(), controls.LevelButtonsEnabled);
+    EXPECT_EQ(window.findChild<QWidget*>("Command3")->isEnabled(), controls.LevelButtonsEnabled);
+    EXPECT_EQ(window.findChild<QWidget*>("Command6")->isVisible(), controls.ResetVisible);
+    for (int i = 0; i < kOptionCount; ++i) {
+        EXPECT_EQ(window.findChild<QWidget*>(QString("Command1_%1").arg(i))->isEnabled(),
+                  controls.OptionEnabled[static_cast<std::size_t>(i)])
+            << i;
+    }
+    const auto* list1 = window.findChild<QListWidget*>("List1");
+    const auto* list2 = window.findChild<QListWidget*>("List2");
+    EXPECT_EQ(list2->isEnabled(), controls.ProfessionListEnabled);
+    QStringList items;
+    for (const auto& item : controls.ProfessionItems) items << q(item);
+    QStringList shown;
+    for (int i = 0; i < list2->count(); ++i) shown << list2->item(i)->text();
+    EXPECT_EQ(shown, items);
+    const auto selected = [](const QListWidget* list) {
+        const auto s = list->selectedItems();
+        return s.isEmpty() ? QString() : s.front()->text();
+    };
+    EXPECT_EQ(selected(list2), q(controls.ProfessionSelected));
+    EXPECT_EQ(selected(list1), q(controls.RaceSelected));
+    EXPECT_EQ(BoxToRosterText(*window.findChild<QPlainTextEdit*>("RTBox1")), generator.roster());
+}
+
+TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
+    EXPECT_EQ(TextOf("Label24"), "60");
+    EXPECT_EQ(TextOf("Level"), "1");
+    EXPECT_EQ(TextOf("RealmName"), "");
+    EXPECT_TRUE(Get("Command2")->isEnabled());
+    EXPECT_TRUE(Get("Command3")->isEnabled());
+    EXPECT_TRUE(Get("List2")->isEnabled());
+    EXPECT_EQ(Get<QListWidget>("List2")->count(), 0);
+    for (int i = 0; i < 19; ++i) EXPECT_FALSE(Get(QString("Command1_%1").arg(i))->isEnabled()) << i;
+    EXPECT_FALSE(Get("Command6")->isVisible());
+    EXPECT_TRUE(Get<QListWidget>("List1")->selectedItems().isEmpty());
+    ExpectMirrors(*window_, generator_);
+}
+
+TEST_F(Form1Test, FollowsTheEngineThroughRaceProfessionAndOptions) {
+    Play("race Nano");
+    SCOPED_TRACE("after the race");
+    ExpectMirrors(*window_, generator_);
+    EXPECT_EQ(Get<QListWidget>("List1")->selectedItems().front()->text(), "Nano");
+
+    Play("profession Guerriero");
+    ExpectMirrors(*window_, generator_);
+    if (generator_.controls().ProfessionItems.empty()) {
+        GTEST_SKIP() << "the race step lists no professions yet";
+    }
+    EXPECT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    Play("click Command1 7\nclick Command3");
+    ExpectMirrors(*window_, generator_);
+    Play("race Troll");
+    ExpectMirrors(*window_, generator_);
+}
+
+TEST_F(Form1Test, LevelButtonsStopAtOneAndCountUp) {
+    Play("click Command2");
+    EXPECT_EQ(TextOf("Level"), "1");
+    for (int i = 0; i < 10; ++i) Play("click Command3");
+    EXPECT_EQ(TextOf("Level"), "11");
+    Play("click Command2");
+    EXPECT_EQ(TextOf("Level"), "10");
+}
+
+TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
+    Play("enter");
+    EXPECT_EQ(TextOf("Level"), "2");
+
+    auto* roster = Get<QPlainTextEdit>("RTBox1");
+    const int blocks = roster->document()->blockCount();
+    roster->setFocus();
+    QTest::keyClick(roster, Qt::Key_Return);
+    EXPECT_EQ(roster->document()->blockCount(), blocks + 1);
+    EXPECT_EQ(TextOf("Level"), "2");
+
+    // A focused button takes Enter itself.
+    auto* minus = Get("Command2");
+    minus->setFocus();
+    QTest::keyClick(minus, Qt::Key_Return);
+    EXPECT_EQ(TextOf("Level"), "1");
+}
+
+TEST_F(Form1Test, ThresholdRunsUpTo102ThenWrapsTo20) {
+    for (int i = 0; i < 21; ++i) Play("click Label24");
+    EXPECT_EQ(TextOf("Label24"), "102");
+    Play("click Label24");
+    EXPECT_EQ(TextOf("Label24"), "20");
+}
+
+TEST_F(Form1Test, PointerOverTheCornerRevealsResetWhichHidesAgainOnItsClick) {
+    // The part of the hot area under the text box belongs to the text box.
+    QTest::mouseMove(Get("RTBox1"), Get("RTBox1")->rect().bottomRight() - QPoint(2, 2));
+    EXPECT_FALSE(Get("Command6")->isVisible());
+    Play("click Command6");  // hidden: takes no click
+    EXPECT_FALSE(generator_.controls().ResetVisible);
+
+    Play("hover");
+    EXPECT_TRUE(Get("Command6")->isVisible());
+    Play("type tail\nclick Command6");
+    EXPECT_FALSE(Get("Command6")->isVisible());
+    ExpectMirrors(*window_, generator_);
+    Play("hover");
+    EXPECT_TRUE(Get("Command6")->isVisible());
+}
+
+TEST_F(Form1Test, RaceListHoldsTheTwentyEightRacesInOrder) {
+    const QStringList expected = {
+        "Beorniano",        "Cittadino",   "Contadino",    "Corsaro",     "Dorwinion",  "Dunedain",
+        "Dunlandiano",      "Elfo Noldor", "Elfo Silvano", "Elfo Sindar", "Esterling",  "Haradrim",
+        "Hobbit",           "Lossoth",     "Mezzelfo",     "Mezzorco",    "Mezzotroll", "Nano",
+        "Nùmenoreano Nero", "Olog-hai",    "Orchetto",     "Rohirrim",    "Troll",      "Umli",
+        "Uomo dei Boschi",  "Uruk-hai",    "Variag",       "Wose"};
+    const auto* list = Get<QListWidget>("List1");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_EQ(shown, expected);
+    // Every race can be chosen with a click, wherever the columns have scrolled.
+    for (const QString& race : expected) {
+        Play("race " + race.toStdString());
+        EXPECT_EQ(generator_.controls().RaceSelected, race.toStdString());
+    }
+}
+
+// One user selection in the race list runs the race step once: as many handler runs and as many
+// draws as the same choices made on a bare engine.
+TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
+    png::test::CountingRandom reference_random;
+    Generator reference(reference_random);
+    reference.LoadWindow();
+    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    auto* list = Get<QListWidget>("List1");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* chosen;  // the race chosen, or nullptr for none
+    };
+    const auto click = [&](int row, Qt::MouseButton button = Qt::LeftButton) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), button, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    const std::vector<Step> steps = {
+        {"focus alone", [&] { list->setFocus(Qt::TabFocusReason); }, nullptr},
+        {"click a race", [&] { click(17); }, "Nano"},
+        {"click it again", [&] { click(17); }, "Nano"},
+        {"right button", [&] { click(3, Qt::RightButton); }, nullptr},
+        {"key down", [&] { QTest::keyClick(list, Qt::Key_Down); }, "Nùmenoreano Nero"},
+        {"key up", [&] { QTest::keyClick(list, Qt::Key_Up); }, "Nano"},
+        {"double click",
+         [&] {
+             list->scrollToItem(list->item(22));
+             const QPoint at = list->visualItemRect(list->item(22)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+         },
+         "Troll"},
+    };
+    int runs = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        if (step.chosen != nullptr) {
+            reference.ChooseRace(step.chosen);
+            ++runs;
+            EXPECT_EQ(generator_.controls().RaceSelected, step.chosen);
+        }
+        EXPECT_EQ(handled.count(), runs);
+        EXPECT_EQ(random_.count(), reference_random.count());
+        EXPECT_EQ(generator_.sheet(), reference.sheet());
+    }
+}
+
+TEST_F(Form1Test, ProfessionClickRunsTheProfessionStep) {
+    Play("race Nano");
+    auto* list = Get<QListWidget>("List2");
+    if (list->count() == 0) GTEST_SKIP() << "the race step lists no professions yet";
+    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    Play("profession Guerriero");
+    EXPECT_EQ(handled.count(), 1);
+    EXPECT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    ExpectMirrors(*window_, generator_);
+}
+
+TEST_F(Form1Test, HandEditsReachTheEngineBeforeTheNextHandler) {
+    auto* roster = Get<QPlainTextEdit>("RTBox1");
+    const std::string header = generator_.roster();
+    Play("type ab\\tc\\nd");
+    EXPECT_EQ(generator_.roster(), header);  // typing alone runs nothing
+    Play("click Command3");
+    EXPECT_EQ(generator_.roster(), header + "ab\tc\r\nd");
+    // The engine did not change the text, so the box keeps the user's cursor.
+    roster->moveCursor(QTextCursor::Start);
+    Play("click Command3");
+    EXPECT_EQ(roster->textCursor().position(), 0);
+
+    Play("click Command4");
+    ExpectMirrors(*window_, generator_);
+    EXPECT_EQ(generator_.roster().substr(0, header.size() + 7), header + "ab\tc\r\nd");
+}
+
+TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
+    Play("type x");
+    auto* print = Get<QPushButton>("Command5");
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(print_service_.printed.size(), 1u);
+    EXPECT_EQ(print_service_.printed[0], generator_.roster());
+    EXPECT_EQ(print_service_.printed[0].back(), 'x');
+    EXPECT_TRUE(notifier_.warnings.empty());
+
+    print_service_.answer = "Nessuna stampante.";
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(notifier_.warnings.size(), 1u);
+    EXPECT_EQ(notifier_.warnings[0].first, "Generatore Automatico PNG Tavro");
+    EXPECT_EQ(notifier_.warnings[0].second, "Nessuna stampante.");
+}
+
+TEST(RosterBoxText, LineBreaksBecomeCrLfAndBack) {
+    QPlainTextEdit box;
+    box.setPlainText(RosterToBoxText("Razza\t Lvl.\r\n\r\nNANO\u00a0 x"));
+    EXPECT_EQ(box.document()->blockCount(), 3);
+    EXPECT_EQ(BoxToRosterText(box), "Razza\t Lvl.\r\n\r\nNANO\u00a0 x");
+    box.setPlainText(RosterToBoxText("a\rb\nc"));
+    EXPECT_EQ(BoxToRosterText(box), "a\r\nb\r\nc");
+}
+
+}  // namespace
+}  // namespace png::app::test

@@ -1,0 +1,80 @@
+// A fixture that puts up the window over a generator with a counting random source, a recording
+// print service and a recording notifier.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Scenario.h"
+#include "app/Form1.h"
+#include "app/PrintService.h"
+#include "rules/Generator.h"
+#include "support/ScriptedRandom.h"
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace png::app::test {
+
+// Records every print and answers with a fixed message ("" for success).
+class RecordingPrintService final : public RosterPrintService {
+public:
+    QString Print(Generator& generator) override {
+        printed.push_back(generator.roster());
+        return answer;
+    }
+    QString answer;
+    std::vector<std::string> printed;  // the roster text of each print
+};
+
+class RecordingNotifier final : public UserNotifier {
+public:
+    void Warn(const QString& title, const QString& text) override {
+        warnings.emplace_back(title, text);
+    }
+    std::vector<std::pair<QString, QString>> warnings;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_ = std::make_unique<Form1>(generator_, print_service_, notifier_);
+        ShowForScenario(*window_);
+    }
+
+    template <typename T = QWidget>
+    T* Get(const QString& name) const {
+        T* child = window_->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    QString TextOf(const QString& label) const { return Get<QLabel>(label)->text(); }
+
+    // Plays scenario lines on the window; returns what the dumps printed.
+    std::string Play(std::string_view lines) {
+        const ParsedScenario parsed = ParseScenario(lines);
+        EXPECT_EQ(parsed.error_line, 0) << parsed.error;
+        std::string out;
+        PlayScenario(*window_, parsed.actions, out);
+        return out;
+    }
+
+    png::test::CountingRandom random_;
+    Generator generator_{random_};
+    RecordingPrintService print_service_;
+    RecordingNotifier notifier_;
+    std::unique_ptr<Form1> window_;
+};
+
+}  // namespace png::app::test
