@@ -158,6 +158,7 @@ rc::Gen<Action> AnyAction() {
 // What the window would show, phase by phase.
 enum class Phase { kStart, kRaceChosen, kProfessionChosen };
 
+// What the engine must hold, kept from the actions alone.
 struct Model {
     Phase phase = Phase::kStart;
     std::string race;
@@ -188,6 +189,8 @@ void Require(bool holds, const std::string& what) {
     if (!holds) RC_FAIL(what);
 }
 
+// One session: the engine after its load handler, each action played on it and checked against
+// the model, then the guarantees that hold after every action.
 class Session {
 public:
     Session(std::uint32_t seed, int extremes, std::string separator, Tally& tally)
