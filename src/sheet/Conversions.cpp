@@ -102,6 +102,17 @@ double Conversions::ExactRead(std::string_view text) const {
         return i < text.size() && text[i] >= '0' && text[i] <= '9';
     };
 
+    // Almost every figure is a whole number of a few digits: read it without copying. Up to 15
+    // digits a whole number is exact in a double, so this gives what the general path gives.
+    constexpr std::size_t kExactDigits = 15;
+    std::int64_t whole = 0;
+    std::size_t end = pos;
+    while (is_digit(end) && end - pos < kExactDigits) whole = whole * 10 + (text[end++] - '0');
+    if (end > pos && !is_digit(end) && text.substr(end, separator_.size()) != separator_) {
+        const double value = static_cast<double>(whole);
+        return negative ? -value : value;
+    }
+
     // Copy the number into plain "digits.digits" form for std::from_chars.
     std::string number;
     while (is_digit(pos)) number += text[pos++];

@@ -92,6 +92,10 @@ TEST_P(ConversionsTest, ReadsTakeTheLeadingNumberOfMarkedOrForeignText) {
         {"57*", 57},       {"6 + 2", 6},     {"", 0},        {"*", 0},    {"abc", 0},
         {"-", 0},          {"  ", 0},        {"12.", 12},    {".5", 0.5}, {"1e5", 1},
         {"\t-3", -3},      {"--3", 0},       {"99999999999999999999999", 1e23},
+        {"007", 7},        {"-15.5x", -15.5},
+        // Whole numbers around the length up to which every digit string is exact in a double.
+        {"123456789012345", 123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"123456789012345.5", 123456789012345.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

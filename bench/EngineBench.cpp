@@ -1,0 +1,175 @@
+// Benchmarks of the engine alone: each user action as the window calls it, with no window.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Generator.h"
+#include "rules/race/RaceTable.h"
+
+namespace png {
+namespace {
+
+// A race open to all six professions, with 3 background points.
+const std::string kRace = "Dunedain";
+constexpr int kLevel = 10;
+
+const std::array<std::string, 6> kProfessions = {"Guerriero", "Scout",    "Ranger",
+                                                 "Mago",      "Animista", "Bardo"};
+
+// Options of the whole character: a stat raise ("+2 AG"), "+5 Armi", "+5 BO/BD".
+constexpr std::array<int, 3> kOptions = {1, 7, 11};
+constexpr int kRaiseAgility = 1;
+
+// A loaded window at level 10, as the user leaves it before a character.
+Generator MakeLoaded(RandomSource& random) {
+    Generator g(random);
+    g.LoadWindow();
+    while (g.sheet().Level != std::to_string(kLevel)) g.LevelUp();
+    return g;
+}
+
+// Actions that need a state the action itself destroys (a profession click needs a fresh race
+// choice) run over a batch of generators prepared outside the timing: each is a copy of
+// `prepared`, then `prepare` runs on it. The timer is paused once per batch, so its cost is spread
+// over kBatch actions; BM_BatchOverhead shows what it adds.
+constexpr std::size_t kBatch = 64;
+
+template <typename Prepare, typename Act>
+void RunBatched(benchmark::State& state, const Generator& prepared, Prepare prepare, Act act) {
+    std::vector<std::optional<Generator>> batch(kBatch);
+    std::size_t next = kBatch;
+    for (auto _ : state) {
+        if (next == kBatch) {
+            state.PauseTiming();
+            for (auto& g : batch) {
+                g.emplace(prepared);
+                prepare(*g);
+            }
+            next = 0;
+            state.ResumeTiming();
+        }
+        act(*batch[next]);
+        benchmark::DoNotOptimize(batch[next]->sheet());
+        ++next;
+    }
+}
+
+// A finished character at level 10 ("Dunedain", "Guerriero"), its options not yet taken.
+Generator MakeCharacter(RandomSource& random) {
+    Generator g = MakeLoaded(random);
+    g.ChooseRace(kRace);
+    g.ChooseProfession("Guerriero");
+    return g;
+}
+
+void Nothing(Generator&) {}
+
+void BM_BatchOverhead(benchmark::State& state) {
+    MersenneRandomSource random;
+    RunBatched(state, MakeLoaded(random), Nothing, Nothing);
+}
+BENCHMARK(BM_BatchOverhead);
+
+// One race choice, cycling through the 28 races of the list.
+void BM_ChooseRace(benchmark::State& state) {
+    MersenneRandomSource random;
+    Generator g = MakeLoaded(random);
+    std::vector<std::string> races(kRaceNames.begin(), kRaceNames.end());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        g.ChooseRace(races[i]);
+        benchmark::DoNotOptimize(g.sheet());
+        if (++i == races.size()) i = 0;
+    }
+}
+BENCHMARK(BM_ChooseRace);
+
+// One profession click at level 10, each on a fresh race choice made outside the timing.
+void BM_ChooseProfession(benchmark::State& state) {
+    MersenneRandomSource random;
+    const std::string& profession = kProfessions[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(profession);
+    RunBatched(
+        state, MakeLoaded(random), [](Generator& g) { g.ChooseRace(kRace); },
+        [&profession](Generator& g) { g.ChooseProfession(profession); });
+}
+BENCHMARK(BM_ChooseProfession)->DenseRange(0, 5);
+
+// One background option, the heaviest kind: "+2 AG", whose bonus change reaches every figure
+// that depends on "AG". Each on a copy of the same finished character.
+void BM_TakeBackgroundOption(benchmark::State& state) {
+    MersenneRandomSource random;
+    RunBatched(state, MakeCharacter(random), Nothing,
+               [](Generator& g) { g.TakeBackgroundOption(kRaiseAgility); });
+}
+BENCHMARK(BM_TakeBackgroundOption);
+
+// "Inserisci" on a roster holding only its header, each on a copy of the same finished character.
+void BM_AppendRosterRow_Empty(benchmark::State& state) {
+    MersenneRandomSource random;
+    RunBatched(state, MakeCharacter(random), Nothing, [](Generator& g) { g.AppendRosterRow(); });
+}
+BENCHMARK(BM_AppendRosterRow_Empty);
+
+// "Inserisci" on a roster of 10,000 rows. The roster grows by one row per click; every 1,000
+// clicks it is put back to 10,000 rows outside the timing, as a text whose capacity is its
+// length, so the first click after each restore pays a reallocation of the whole roster (ten
+// times as often as doubling growth would in real use).
+void BM_AppendRosterRow_10000(benchmark::State& state) {
+    constexpr int kRows = 10000;
+    constexpr int kRestoreEvery = 1000;
+    MersenneRandomSource random;
+    Generator g = MakeCharacter(random);
+    for (int i = 0; i < kRows; ++i) g.AppendRosterRow();
+    const std::string full = g.roster();
+    int clicks = 0;
+    for (auto _ : state) {
+        if (clicks == kRestoreEvery) {
+            state.PauseTiming();
+            g.SetRosterText(std::string(full));
+            clicks = 0;
+            state.ResumeTiming();
+        }
+        g.AppendRosterRow();
+        benchmark::DoNotOptimize(g.roster().data());
+        ++clicks;
+    }
+}
+BENCHMARK(BM_AppendRosterRow_10000);
+
+// A whole character: race, profession (the six in turn), three options, "Inserisci". The roster
+// is put back to its header every 1,000 characters, outside the timing.
+void BM_WholeCharacter(benchmark::State& state) {
+    constexpr int kResetEvery = 1000;
+    MersenneRandomSource random;
+    Generator g = MakeLoaded(random);
+    const std::string header = g.roster();
+    std::size_t profession = 0;
+    int characters = 0;
+    for (auto _ : state) {
+        if (characters == kResetEvery) {
+            state.PauseTiming();
+            g.SetRosterText(header);
+            characters = 0;
+            state.ResumeTiming();
+        }
+        g.ChooseRace(kRace);
+        g.ChooseProfession(kProfessions[profession]);
+        for (const int option : kOptions) g.TakeBackgroundOption(option);
+        g.AppendRosterRow();
+        benchmark::DoNotOptimize(g.roster().data());
+        if (++profession == kProfessions.size()) profession = 0;
+        ++characters;
+    }
+}
+BENCHMARK(BM_WholeCharacter);
+
+}  // namespace
+}  // namespace png
+
+BENCHMARK_MAIN();

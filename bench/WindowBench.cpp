@@ -1,0 +1,157 @@
+// Benchmarks of the window, offscreen: a user's click on a list entry or a button, through Qt's
+// mouse events, the engine's handler and the window's refresh, until every widget has been
+// repainted and the event queue is empty.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Appearance.h"
+#include "app/Program.h"
+
+namespace png::app {
+namespace {
+
+Form1* g_window = nullptr;
+
+constexpr int kLevel = 10;
+const QString kRace = QStringLiteral("Dunedain");  // open to all six professions
+const std::array<QString, 6> kProfessions = {"Guerriero", "Scout",    "Ranger",
+                                             "Mago",      "Animista", "Bardo"};
+
+template <typename T>
+T* Child(const char* name) {
+    T* child = g_window->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        std::fprintf(stderr, "the window has no %s\n", name);
+        std::abort();
+    }
+    return child;
+}
+
+// Handles every pending event, the repaints that a refresh schedules included, until none is
+// left (bounded, in case a timer keeps firing).
+void Settle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 10; ++round) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
+    }
+}
+
+void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+
+QPoint EntryCentre(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found.isEmpty()) {
+        std::fprintf(stderr, "no entry %s\n", qPrintable(text));
+        std::abort();
+    }
+    return list->visualItemRect(found.front()).center();
+}
+
+// The races whose entries the race list shows without scrolling.
+std::vector<QPoint> VisibleRaceEntries(QListWidget* list) {
+    std::vector<QPoint> entries;
+    const QRect viewport = list->viewport()->rect();
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect rect = list->visualItemRect(list->item(i));
+        if (viewport.contains(rect)) entries.push_back(rect.center());
+    }
+    return entries;
+}
+
+// A race click, cycling through the races on show in the race list.
+void BM_WindowRaceClick(benchmark::State& state) {
+    auto* list1 = Child<QListWidget>("List1");
+    const std::vector<QPoint> entries = VisibleRaceEntries(list1);
+    state.SetLabel(std::to_string(entries.size()) + " races");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        Click(list1->viewport(), entries[i]);
+        Settle();
+        if (++i == entries.size()) i = 0;
+    }
+}
+BENCHMARK(BM_WindowRaceClick);
+
+// A profession click at level 10, the six in turn, each after a race click made outside the
+// timing (the timer is paused around the race click and its refresh).
+void BM_WindowProfessionClick(benchmark::State& state) {
+    auto* list1 = Child<QListWidget>("List1");
+    auto* list2 = Child<QListWidget>("List2");
+    const QPoint race = EntryCentre(list1, kRace);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Click(list1->viewport(), race);
+        Settle();
+        const QPoint profession = EntryCentre(list2, kProfessions[i]);
+        state.ResumeTiming();
+        Click(list2->viewport(), profession);
+        Settle();
+        if (++i == kProfessions.size()) i = 0;
+    }
+}
+BENCHMARK(BM_WindowProfessionClick);
+
+// "Inserisci" on a roster of 10,000 rows, put in the roster box as a hand edit before the timing.
+// 200 clicks per repetition, so the roster stays near 10,000 rows.
+void BM_WindowInsert_10000(benchmark::State& state) {
+    auto* box = Child<QPlainTextEdit>("RTBox1");
+    auto* insert = Child<QPushButton>("Command4");
+    const QString row = box->toPlainText().section(QLatin1Char('\n'), -1);
+    QString text = box->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    for (int i = 0; i < 10000; ++i) text += QLatin1Char('\n') + row;
+    box->setPlainText(text);
+    box->document()->setModified(true);
+    Click(insert, insert->rect().center());  // takes the hand edit into the engine
+    Settle();
+    for (auto _ : state) {
+        Click(insert, insert->rect().center());
+        Settle();
+    }
+}
+BENCHMARK(BM_WindowInsert_10000)->Iterations(200);
+
+}  // namespace
+}  // namespace png::app
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    png::app::SetUpAppearance(app);
+    png::app::Program program;
+    png::app::Form1& window = program.window();
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    png::app::g_window = &window;
+
+    // The level carries over from one character to the next: set it once.
+    auto* plus = png::app::Child<QPushButton>("Command3");
+    for (int level = 1; level < png::app::kLevel; ++level) {
+        png::app::Click(plus, plus->rect().center());
+    }
+    // A first character, so the roster box holds a row to copy.
+    auto* list1 = png::app::Child<QListWidget>("List1");
+    auto* list2 = png::app::Child<QListWidget>("List2");
+    png::app::Click(list1->viewport(), png::app::EntryCentre(list1, png::app::kRace));
+    png::app::Click(list2->viewport(), png::app::EntryCentre(list2, "Guerriero"));
+    auto* insert = png::app::Child<QPushButton>("Command4");
+    png::app::Click(insert, insert->rect().center());
+    png::app::Settle();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
