@@ -9,7 +9,7 @@ PNG_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-    cups cups-client cups-filters poppler-utils
+    cups cups-client cups-filters poppler-utils libcups2-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth imagemagick
     desktop-file-utils appstream dpkg-dev fakeroot file

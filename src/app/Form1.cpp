@@ -5,14 +5,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cassert>
 #include <string_view>
 
-#include "rules/race/RaceTable.h"
+#include "app/Accessibility.h"
 #include "app/RosterBoxText.h"
 #include "app/Widgets.h"
+#include "rules/race/RaceTable.h"
 
 namespace png::app {
 
@@ -47,7 +49,7 @@ QLabel* MakeCaption(QWidget* parent, const QRect& rect) {
 }
 
 QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
-    auto* box = new QLabel(parent);
+    auto* box = new ValueBox(parent);
     box->setGeometry(rect);
     box->setTextFormat(Qt::PlainText);
     box->setAlignment(Qt::AlignCenter);
@@ -76,6 +78,7 @@ Form1::Form1(Generator& generator, RosterPrintService& print_service, UserNotifi
     setAutoFillBackground(true);
     // The window and its buttons share the grey; edges and shadows follow from it.
     setPalette(QPalette(Grey(kWindowGrey)));
+    InstallAccessibleFactory();
 
     BuildFrames();
     BuildFigureRows();
@@ -83,6 +86,7 @@ Form1::Form1(Generator& generator, RosterPrintService& print_service, UserNotifi
     BuildOptionButtons();
     // The hot area lies below every other control, so only its uncovered strip takes the pointer.
     label25_->lower();
+    SetTabOrder();
     Wire();
 
     Run([this] { generator_.LoadWindow(); });
@@ -108,14 +112,17 @@ void Form1::BuildFrames() {
 void Form1::BuildFigureRows() {
     for (const FigureRow& row : kFigureRows) {
         QWidget* parent = ParentOf(row.frame);
+        QLabel* caption = nullptr;
+        std::size_t caption_bound = 0;
         if (row.caption_w > 0) {
-            QLabel* caption =
+            caption =
                 MakeCaption(parent, ToPixels({kCaptionX, row.y, row.caption_w, row.caption_h}));
             if (row.caption_field == Field::kNone) {
                 caption->setObjectName(Text("Caption_" + LabelName(row.field, row.index)));
                 caption->setText(Text(row.caption));
             } else {
                 caption->setObjectName(Text(LabelName(row.caption_field, row.index)));
+                caption_bound = bound_.size();
                 bound_.push_back({caption, row.caption_field, row.index, false, kNeverShown});
             }
         }
@@ -123,6 +130,14 @@ void Form1::BuildFigureRows() {
         box->setObjectName(Text(LabelName(row.field, row.index)));
         box->setAccessibleName(Text(row.what));
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
+        if (caption != nullptr) {
+            // Screen readers then know which box the caption speaks of.
+            caption->setBuddy(box);
+            if (row.caption_field != Field::kNone) {
+                bound_[caption_bound].names = box;
+                bound_[caption_bound].unnamed = row.what;
+            }
+        }
     }
 }
 
@@ -171,6 +186,8 @@ void Form1::BuildControls() {
         widget->setObjectName(Text(row.name));
         widget->setGeometry(ToPixels(row.rect));
         widget->setToolTip(Text(row.tooltip));
+        if (*row.what != '\0') widget->setAccessibleName(Text(row.what));
+        widget->setAccessibleDescription(Text(row.hint));
     }
     list1_ = findChild<SelectionList*>("List1");
     list2_ = findChild<SelectionList*>("List2");
@@ -207,6 +224,13 @@ void Form1::BuildOptionButtons() {
     }
 }
 
+void Form1::SetTabOrder() {
+    std::vector<QWidget*> order = {list1_, command2_, command3_, list2_};
+    order.insert(order.end(), command1_.begin(), command1_.end());
+    order.insert(order.end(), {rtbox1_, command4_, command5_, command6_});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
 void Form1::Wire() {
     connect(list1_, &SelectionList::userSelected, this, [this](const QString& race) {
         Run([&] { generator_.ChooseRace(race.toStdString()); });
@@ -231,6 +255,16 @@ void Form1::Wire() {
             [this] { Run([this] { generator_.StepRollThreshold(); }); });
     connect(label25_, &HoverArea::pointerMoved, this,
             [this] { Run([this] { generator_.RevealResetButton(); }); });
+
+    // The two controls that only the pointer reaches get a key each, which does the same.
+    auto* threshold_key = new QShortcut(QKeySequence(Text(kThresholdKey)), this);
+    connect(threshold_key, &QShortcut::activated, label24_, &ClickLabel::click);
+    auto* reveal_key = new QShortcut(QKeySequence(Text(kRevealResetKey)), this);
+    connect(reveal_key, &QShortcut::activated, this, [this] {
+        Run([this] { generator_.RevealResetButton(); });
+        // The button shows up far from the keyboard's focus, so the focus goes to it.
+        if (command6_->isVisible()) command6_->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 template <typename Handler>
@@ -263,11 +297,16 @@ void Form1::Refresh() {
         bound.shown = text;
         const QString shown = Text(text);
         bound.label->setText(shown);
-        if (bound.value_box) bound.label->setAccessibleDescription(shown);
+        if (bound.value_box) ShowFigureToAssistiveTech(bound.label, shown);
+        if (bound.names != nullptr) {
+            bound.names->setAccessibleName(shown.isEmpty() ? Text(bound.unnamed) : shown);
+        }
     }
     if (controls.ThresholdText != label24_shown_) {
         label24_shown_ = controls.ThresholdText;
-        label24_->setText(Text(label24_shown_));
+        const QString shown = Text(label24_shown_);
+        label24_->setText(shown);
+        ShowFigureToAssistiveTech(label24_, shown);
     }
 
     command2_->setEnabled(controls.LevelButtonsEnabled);
@@ -313,6 +352,15 @@ void Form1::RefreshRosterBox() {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab move the focus from any control, the roster box included,
+    // where Tab types a TAB.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                           !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!enter) {

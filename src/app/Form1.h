@@ -38,17 +38,21 @@ signals:
 
 protected:
     // Enter presses the focused button, or else the default button "+"; the roster box keeps its
-    // own Enter, which never gets here.
+    // own Enter, which never gets here. Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back
+    // from every control, also from the roster box, where Tab types a TAB.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // A label that shows one field of the sheet, with the text it shows now.
+    // A label that shows one field of the sheet, with the text it shows now. A caption that is
+    // data also names the value box beside it for screen readers, or `unnamed` while empty.
     struct BoundLabel {
         QLabel* label;
         Field field;
         int index;
         bool value_box;
         std::string shown;
+        QLabel* names = nullptr;
+        const char* unnamed = nullptr;
     };
 
     void BuildFrames();
@@ -56,6 +60,9 @@ private:
     void BuildControls();
     void BuildOptionButtons();
     QWidget* ParentOf(int frame);
+    // The keyboard's way round the window: race list, "-", "+", profession list, the 19 options
+    // in index order, roster box, "Inserisci", "Stampa", then "<<   Reset" while it shows.
+    void SetTabOrder();
     void Wire();
 
     // Hands the roster box's text to the engine when the user has edited it, runs `handler`,

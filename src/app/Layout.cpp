@@ -181,17 +181,17 @@ constexpr auto kFigureTable = std::to_array<FigureRow>({
 });
 
 constexpr auto kControlTable = std::to_array<ControlRow>({
-    // name       kind                   frame  x     y     w     h      text          tooltip
-    {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza"      },
-    {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione"},
-    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           ""           },
-    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          ""           },
-    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          ""           },
-    {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  ""           },
-    {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     ""           },
-    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", ""           },
-    {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           ""           },
-    {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           ""           },
+    // name       kind                   frame  x     y     w     h      text          tooltip        what              hint
+    {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          "Le frecce e Spazio scelgono la razza"},
+    {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione", "Professione",    "Le frecce e Spazio scelgono la professione"},
+    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           "",            "Elenco dei PNG", "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente"},
+    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          "",            "",               "Diminuisce il livello"},
+    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          "",            "",               "Aumenta il livello, anche con Invio"},
+    {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               "Aggiunge il personaggio all'elenco"},
+    {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               "Stampa l'elenco"},
+    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", "",            "",               "Riporta l'elenco alla sola intestazione"},
+    {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           "",            "Soglia di tiro", ""},
+    {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           "",            "",               ""},
 });
 
 constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({

@@ -100,6 +100,8 @@ struct ControlRow {
     TwipRect rect;
     const char* text;
     const char* tooltip;  // "" for none
+    const char* what;     // what a screen reader calls it; "" for the control's own text
+    const char* hint;     // what a screen reader adds about its use; "" for nothing
 };
 inline constexpr int kControlCount = 10;
 extern const std::array<ControlRow, kControlCount> kControls;
@@ -111,5 +113,10 @@ struct OptionButtonRow {
 };
 extern const std::array<OptionButtonRow, kOptionCount> kOptionButtons;
 inline constexpr int kOptionFrame = 11;
+
+// Keys that do what the pointer does on the two controls that no key reaches otherwise: a click on
+// the roll-threshold label, and a move over the hot area that reveals the reset button.
+inline constexpr const char* kThresholdKey = "Alt+S";
+inline constexpr const char* kRevealResetKey = "Alt+R";
 
 }  // namespace png::app

@@ -1,6 +1,9 @@
-// The window's own widgets: selection lists, the clickable label, the hot area, wrapping buttons.
+// The window's own widgets: selection lists, value boxes, the clickable label, the hot area,
+// wrapping buttons.
 #include "app/Widgets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -94,6 +97,34 @@ void SelectionList::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void SelectionList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Select) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Inside a name being typed ("Elfo S") the blank belongs to the name.
+    if (event->key() == Qt::Key_Space && typed_.isValid() &&
+        typed_.elapsed() < QApplication::keyboardInputInterval()) {
+        keyboardSearch(event->text());
+        return;
+    }
+    // Whatever the modifiers: Ctrl+Space would otherwise take the selection away, no choice made.
+    const QPersistentModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    if (selectionModel()->isSelected(current)) {
+        // Space on the entry already selected is a new choice, as a click on it is.
+        emit userSelected(current.data().toString());
+    } else {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void SelectionList::keyboardSearch(const QString& search) {
+    typed_.start();
+    QListWidget::keyboardSearch(search);
+}
+
 void SelectionList::OnSelectionChanged() {
     if (showing_) return;
     user_changed_ = true;
@@ -101,7 +132,11 @@ void SelectionList::OnSelectionChanged() {
     if (!selected.isEmpty()) emit userSelected(selected.front()->text());
 }
 
+ValueBox::ValueBox(QWidget* parent) : QLabel(parent) {}
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::click() { emit clicked(); }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

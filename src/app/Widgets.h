@@ -1,7 +1,8 @@
 // The few widgets the window needs beyond Qt's own: lists that report each user selection once,
-// a clickable label, a hot area that reports the pointer, and buttons whose text wraps.
+// value boxes, a clickable label, a hot area that reports the pointer, buttons whose text wraps.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,8 +11,9 @@
 namespace png::app {
 
 // A single-selection list that emits `userSelected` exactly once for every selection the user
-// makes: a click on an entry (also on the one already selected), a move with the keyboard, a
-// drag over the entries. Changes made through ShowItems/ShowSelection emit nothing.
+// makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
+// on the entry under the keyboard cursor (also on the one already selected), a drag over the
+// entries. Changes made through ShowItems/ShowSelection emit nothing.
 class SelectionList : public QListWidget {
     Q_OBJECT
 public:
@@ -25,27 +27,42 @@ public:
     QString SelectedText() const;
     // Gives every entry this width and height in pixels; a width of 0 leaves the natural width.
     void SetRowSize(int width, int height);
+    // Finds the entry that starts with the letters typed so far, as a list does.
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void userSelected(const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnSelectionChanged();
 
     bool showing_ = false;
+    QElapsedTimer typed_;  // since the last letter typed to find an entry
     // What ShowSelection last showed, and whether the user has changed the selection since.
     QString shown_selection_;
     bool user_changed_ = true;
 };
 
-// A label that emits `clicked` for a left-button press and release inside it.
+// A label that shows one figure of the sheet; a class of its own so that assistive technologies
+// can tell the figure from what it is (see Accessibility.h).
+class ValueBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit ValueBox(QWidget* parent = nullptr);
+};
+
+// A label that emits `clicked` for a left-button press and release inside it, or for click().
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
+
+    // Does what a click with the mouse does: emits `clicked`.
+    void click();
 
 signals:
     void clicked();

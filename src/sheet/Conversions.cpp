@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace png {
@@ -29,8 +30,14 @@ std::int16_t SaturateToInt16(double whole) {
 Conversions::Conversions(std::string decimal_separator)
     : separator_(decimal_separator.empty() ? std::string(".") : std::move(decimal_separator)) {}
 
+std::int16_t Conversions::ToInt16(double whole) const {
+    const std::int16_t clamped = SaturateToInt16(whole);
+    if (std::isnan(whole) || static_cast<double>(clamped) != whole) ++saturation_count_;
+    return clamped;
+}
+
 std::string Conversions::WholeWrite(double value) const {
-    const int whole = SaturateToInt16(RoundHalfEven(value));
+    const int whole = ToInt16(RoundHalfEven(value));
     char buffer[8];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
     return std::string(buffer, result.ptr);
@@ -44,18 +51,43 @@ std::string Conversions::SingleWrite(double value) const {
 
 std::string Conversions::Format(double value, int significant_digits) const {
     if (value == 0.0 || std::isnan(value)) return "0";  // also turns -0 into 0
-    char buffer[64];
+    // "d.ddde+XX" gives the rounded significant digits and the exponent; the text is then laid
+    // out by hand, so no magnitude is written with an exponent that the reads would stop at.
+    char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, significant_digits);
-    std::string text(buffer, result.ptr);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, separator_);
+                                      std::chars_format::scientific, significant_digits - 1);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = scientific.find('e');
+    if (e == std::string_view::npos) return std::string(scientific);  // "inf", "-inf"
+
+    std::string digits;
+    for (const char c : scientific.substr(0, e)) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::size_t exponent_start = e + 1;
+    if (scientific[exponent_start] == '+') ++exponent_start;
+    int exponent = 0;
+    std::from_chars(scientific.data() + exponent_start, scientific.data() + scientific.size(),
+                    exponent);
+
+    std::string text = value < 0 ? "-" : "";
+    const long whole_digits = exponent + 1L;  // digits before the separator
+    const auto digit_count = static_cast<long>(digits.size());
+    if (whole_digits <= 0) {
+        text.append("0").append(separator_);
+        text.append(static_cast<std::size_t>(-whole_digits), '0').append(digits);
+    } else if (whole_digits >= digit_count) {
+        text.append(digits).append(static_cast<std::size_t>(whole_digits - digit_count), '0');
+    } else {
+        const auto split = static_cast<std::size_t>(whole_digits);
+        text.append(digits, 0, split).append(separator_).append(digits, split);
     }
     return text;
 }
 
 std::int16_t Conversions::RoundedRead(std::string_view text) const {
-    return SaturateToInt16(RoundHalfEven(ExactRead(text)));
+    return ToInt16(RoundHalfEven(ExactRead(text)));
 }
 
 double Conversions::ExactRead(std::string_view text) const {
@@ -66,7 +98,9 @@ double Conversions::ExactRead(std::string_view text) const {
         negative = text[pos] == '-';
         ++pos;
     }
-    auto is_digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    auto is_digit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
 
     // Almost every figure is a whole number of a few digits: read it without copying. Up to 15
     // digits a whole number is exact in a double, so this gives what the general path gives.
@@ -94,8 +128,8 @@ double Conversions::ExactRead(std::string_view text) const {
     if (!has_digits) return 0.0;
 
     double value = 0.0;
-    const auto result =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large, or too close to zero, for a double.
         value = whole_part_is_zero ? 0.0 : std::numeric_limits<double>::max();

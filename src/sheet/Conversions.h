@@ -26,7 +26,9 @@ public:
     // the digits with a leading minus when negative ("-15").
     std::string WholeWrite(double value) const;
     // Decimal write: 15 significant digits, no trailing zeros, no separator when whole
-    // (7.0 -> "7", 12.5 -> "12,5" under a comma locale).
+    // (7.0 -> "7", 12.5 -> "12,5" under a comma locale). Never an exponent, whatever the
+    // magnitude (1e20 -> "100000000000000000000", 1e-7 -> "0.0000001"), so the reads take back
+    // every value written.
     std::string DecimalWrite(double value) const;
     // Single write: as a decimal write of the value rounded to float, then to 7 digits.
     std::string SingleWrite(double value) const;
@@ -38,10 +40,19 @@ public:
     // reads 57, "6 + 2" reads 6); a text with no leading number reads 0.
     double ExactRead(std::string_view text) const;
 
+    // How many whole writes and rounded reads so far had to clamp their value into the signed
+    // 16-bit range (or met a value that is not a number). No rule needs to at any level up to
+    // the highest, so a count above 0 means a figure left the range.
+    std::uint64_t saturation_count() const { return saturation_count_; }
+
 private:
     std::string Format(double value, int significant_digits) const;
+    // SaturateToInt16, counting every value that it clamps.
+    std::int16_t ToInt16(double whole) const;
 
     std::string separator_;
+    // Counts a diagnostic, not a figure: conversions stay const for the rules that use them.
+    mutable std::uint64_t saturation_count_ = 0;
 };
 
 }  // namespace png

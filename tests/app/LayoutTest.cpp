@@ -227,13 +227,16 @@ TEST_F(LayoutTest, WindowIsFixedWithCaptionColoursAndNoMinimiseOrMaximise) {
 }
 
 TEST_F(LayoutTest, ColoursAsDrawn) {
+    // The picture has the screen's pixels, which are more than the window's at a scale factor.
     const QImage image = window_->grab().toImage();
+    const auto pixel = [&](QPoint p) {
+        return image.pixelColor((QPointF(p) * image.devicePixelRatio()).toPoint());
+    };
     const auto at = [&](const char* name, QPoint local) {
-        const QWidget* widget = Get(name);
-        return image.pixelColor(widget->mapTo(window_.get(), local));
+        return pixel(Get(name)->mapTo(window_.get(), local));
     };
     // The window between the race list and the first frame.
-    EXPECT_EQ(image.pixelColor(Px(3900), Px(1500)), QColor(192, 192, 192));
+    EXPECT_EQ(pixel(QPoint(Px(3900), Px(1500))), QColor(192, 192, 192));
     // A value box: black inside, its figure in white.
     EXPECT_EQ(at("Stat_0", QPoint(2, 2)), QColor(Qt::black));
     const QImage box = Get("Level")->grab().toImage();
@@ -350,6 +353,18 @@ TEST_F(LayoutTest, EveryCaptionAndFigureFitsItsBox) {
         EXPECT_LE(needed.width(), room.width());
         EXPECT_LE(needed.height(), button->height());
     }
+}
+
+// The tests run once more at the scale factors 1.5 and 2 (QT_SCALE_FACTOR): the layout in window
+// pixels stays as it is, the screen's pixels grow by the factor.
+TEST_F(LayoutTest, WindowScalesWithTheScreen) {
+    const double factor =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+    ASSERT_GT(factor, 0.0);
+    EXPECT_DOUBLE_EQ(window_->devicePixelRatio(), factor);
+    const QImage image = window_->grab().toImage();
+    EXPECT_NEAR(image.width(), window_->width() * factor, 1.0);
+    EXPECT_NEAR(image.height(), window_->height() * factor, 1.0);
 }
 
 TEST_F(LayoutTest, FontIsTheProgramsOwn) {

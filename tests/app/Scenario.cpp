@@ -1,7 +1,6 @@
 // Scenario scripts: the parser, the player (real input events on the real widgets), the dump.
 #include "Scenario.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -169,11 +168,11 @@ void Hover(Form1& window) {
         for (int x = rect.right(); x >= rect.left(); --x) {
             const QPoint p(x, y);
             if (window.childAt(p) != area) continue;
-            // Moving to where the pointer already is makes no event, so step off first.
-            if (QCursor::pos() == window.mapToGlobal(p)) {
-                QTest::mouseMove(&window, QPoint(-1, -1));
-            }
-            QTest::mouseMove(area, area->mapFrom(&window, p));
+            // Through the window, as the platform delivers a move: moving the cursor itself misses
+            // at screen scale factors other than 1 on the offscreen platform. A move to where the
+            // pointer already is makes no event, so it steps off to the window's corner first.
+            QTest::mouseMove(window.windowHandle(), QPoint(0, 0));
+            QTest::mouseMove(window.windowHandle(), p);
             return;
         }
     }

@@ -2,40 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "roster/Printing.h"
+#include "support/RecordingPrinter.h"
 
 namespace png {
 namespace {
 
-// Records every operation as one readable entry; an item keeps its text byte for byte.
-class RecordingPrinter final : public Printer {
-public:
-    void SetUnitCentimetres() override { calls.push_back("unit cm"); }
-    void SetFontSize(double points) override { calls.push_back("font " + Number(points)); }
-    void SetLeftCoordinate(double left) override { calls.push_back("left " + Number(left)); }
-    void PrintItem(std::string_view text) override { calls.push_back("item " + std::string(text)); }
-    void EndDocument() override { calls.push_back("end"); }
+using test::RecordingPrinter;
+using Operations = std::vector<RecordingPrinter::Operation>;
 
-    std::vector<std::string> calls;
-
-private:
-    static std::string Number(double value) {
-        // Only whole values are expected; anything else shows up as a mismatch.
-        const long whole = static_cast<long>(value);
-        return static_cast<double>(whole) == value ? std::to_string(whole) : "fraction";
-    }
-};
-
-std::vector<std::string> OneDocument(const std::string& roster) {
-    return {"unit cm", "font 8", "left -3", "item \r\n", "item \r\n", "item " + roster, "end"};
-}
+Operations OneDocument(std::string_view roster) { return RecordingPrinter::OneDocument(roster); }
 
 TEST(PrintRoster, MakesTheOperationsInOrderWithTheRosterAsOneItem) {
     RecordingPrinter printer;
     PrintRoster("Razza\tBO\r\n\r\nUmN  Gue\t57* / 40", printer);
-    EXPECT_EQ(printer.calls, OneDocument("Razza\tBO\r\n\r\nUmN  Gue\t57* / 40"));
+    EXPECT_EQ(printer.operations, OneDocument("Razza\tBO\r\n\r\nUmN  Gue\t57* / 40"));
 }
 
 TEST(PrintRoster, PrintsTheTextExactlyAsItStands) {
@@ -56,7 +40,7 @@ TEST(PrintRoster, PrintsTheTextExactlyAsItStands) {
         SCOPED_TRACE(c.what);
         RecordingPrinter printer;
         PrintRoster(c.roster, printer);
-        EXPECT_EQ(printer.calls, OneDocument(c.roster));
+        EXPECT_EQ(printer.operations, OneDocument(c.roster));
     }
 }
 
@@ -65,10 +49,10 @@ TEST(PrintRoster, EveryCallIsADocumentOfItsOwn) {
     PrintRoster("prima", printer);
     PrintRoster("seconda", printer);
 
-    std::vector<std::string> expected = OneDocument("prima");
-    const std::vector<std::string> second = OneDocument("seconda");
+    Operations expected = OneDocument("prima");
+    const Operations second = OneDocument("seconda");
     expected.insert(expected.end(), second.begin(), second.end());
-    EXPECT_EQ(printer.calls, expected);
+    EXPECT_EQ(printer.operations, expected);
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ struct BackgroundOption {
     std::array<FigureRef, kMaxOptionFigures> figures;  // in the order they are changed
 };
 
-constexpr FigureRef Man(int i) { return {FigureGroup::Manoeuvre, i}; }
-constexpr FigureRef Off(int i) { return {FigureGroup::Offense, i}; }
-constexpr FigureRef Gen(int i) { return {FigureGroup::GeneralSkill, i}; }
-constexpr FigureRef Sub(int i) { return {FigureGroup::SubterfugeSkill, i}; }
-constexpr FigureRef Mag(int i) { return {FigureGroup::MagicalSkill, i}; }
-constexpr FigureRef Var(int i) { return {FigureGroup::VariousSkill, i}; }
-constexpr FigureRef Spe(int i) { return {FigureGroup::Special, i}; }
+constexpr FigureRef Man(int i) { return {FigureGroup::kManoeuvre, i}; }
+constexpr FigureRef Off(int i) { return {FigureGroup::kOffense, i}; }
+constexpr FigureRef Gen(int i) { return {FigureGroup::kGeneralSkill, i}; }
+constexpr FigureRef Sub(int i) { return {FigureGroup::kSubterfugeSkill, i}; }
+constexpr FigureRef Mag(int i) { return {FigureGroup::kMagicalSkill, i}; }
+constexpr FigureRef Var(int i) { return {FigureGroup::kVariousSkill, i}; }
+constexpr FigureRef Spe(int i) { return {FigureGroup::kSpecial, i}; }
 
 using K = OptionKind;
 

@@ -25,17 +25,17 @@ struct LateAdjustment {
 // clang-format off
 constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAdjustment>({
     // race                  figure                                change                         amount
-    {"Nùmenoreano Nero",   {FigureGroup::Offense, 0},           LateChange::kAdd,               10},
-    {"Nùmenoreano Nero",   {FigureGroup::Special, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
-    {"Elfo Noldor",        {FigureGroup::MagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
-    {"Elfo Silvano",       {FigureGroup::SubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
-    {"Elfo Silvano",       {FigureGroup::SubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
-    {"Wose",               {FigureGroup::GeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
-    {"Nano",               {FigureGroup::GeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
-    {"Dunlandiano",        {FigureGroup::GeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
-    {"Beorniano",          {FigureGroup::VariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
-    {"Lossoth",            {FigureGroup::VariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
-    {"Uomo dei Boschi",    {FigureGroup::GeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    {"Nùmenoreano Nero",   {FigureGroup::kOffense, 0},           LateChange::kAdd,               10},
+    {"Nùmenoreano Nero",   {FigureGroup::kSpecial, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
+    {"Elfo Noldor",        {FigureGroup::kMagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
+    {"Elfo Silvano",       {FigureGroup::kSubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
+    {"Elfo Silvano",       {FigureGroup::kSubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
+    {"Wose",               {FigureGroup::kGeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
+    {"Nano",               {FigureGroup::kGeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
+    {"Dunlandiano",        {FigureGroup::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    {"Beorniano",          {FigureGroup::kVariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
+    {"Lossoth",            {FigureGroup::kVariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
+    {"Uomo dei Boschi",    {FigureGroup::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
 });
 // clang-format on
 

@@ -21,33 +21,33 @@ struct TotalRow {
 // clang-format off
 constexpr std::array<TotalRow, 27> kTotalRows = std::to_array<TotalRow>({
     // figure                                         extra
-    {{FigureGroup::Offense, 0},                       0},
-    {{FigureGroup::Offense, 1},                       0},
-    {{FigureGroup::Manoeuvre, kNoArmour},             0},
-    {{FigureGroup::Manoeuvre, kSoftLeather},        -15},
-    {{FigureGroup::Manoeuvre, kRigidLeather},       -30},
-    {{FigureGroup::Manoeuvre, kChain},              -45},
-    {{FigureGroup::Manoeuvre, kPlate},              -60},
-    {{FigureGroup::GeneralSkill, 0},                  0},   // "Arrampicarsi"
-    {{FigureGroup::GeneralSkill, 1},                  0},   // "Cavalcare"
-    {{FigureGroup::GeneralSkill, 2},                  0},   // "Nuotare"
-    {{FigureGroup::GeneralSkill, 3},                  0},   // "Seguire tracce"
-    {{FigureGroup::SubterfugeSkill, 0},               0},   // "Cogliere alle spalle": no bonus
-    {{FigureGroup::SubterfugeSkill, 1},               0},   // "Nascondersi"
-    {{FigureGroup::SubterfugeSkill, 2},               0},   // "Scassinare"
-    {{FigureGroup::SubterfugeSkill, 3},               0},   // "Disattivare trappole"
-    {{FigureGroup::MagicalSkill, 0},                  0},   // "Lettura Rune"
-    {{FigureGroup::MagicalSkill, 1},                  0},   // "Uso Oggetti Magici"
-    {{FigureGroup::MagicalSkill, 2},                  0},   // "Incantesimi Diretti"
-    {{FigureGroup::VariousSkill, 0},                  0},   // "Percezione"
-    {{FigureGroup::VariousSkill, 1},                  5},   // "Resistenza Fisica"
-    {{FigureGroup::Special, 0},                       0},   // "Incantesimi Base": no bonus
-    {{FigureGroup::Special, 1},                       0},   // "Leadership"
-    {{FigureGroup::Special, 2},                       0},   // "Bonus Difensivo"
-    {{FigureGroup::Special, 3},                       0},   // "TR Essenza"
-    {{FigureGroup::Special, 4},                       0},   // "TR Flusso"
-    {{FigureGroup::Special, 5},                       0},   // "TR Veleni"
-    {{FigureGroup::Special, 6},                       0},   // "TR Malattie"
+    {{FigureGroup::kOffense, 0},                       0},
+    {{FigureGroup::kOffense, 1},                       0},
+    {{FigureGroup::kManoeuvre, kNoArmour},             0},
+    {{FigureGroup::kManoeuvre, kSoftLeather},        -15},
+    {{FigureGroup::kManoeuvre, kRigidLeather},       -30},
+    {{FigureGroup::kManoeuvre, kChain},              -45},
+    {{FigureGroup::kManoeuvre, kPlate},              -60},
+    {{FigureGroup::kGeneralSkill, 0},                  0},   // "Arrampicarsi"
+    {{FigureGroup::kGeneralSkill, 1},                  0},   // "Cavalcare"
+    {{FigureGroup::kGeneralSkill, 2},                  0},   // "Nuotare"
+    {{FigureGroup::kGeneralSkill, 3},                  0},   // "Seguire tracce"
+    {{FigureGroup::kSubterfugeSkill, 0},               0},   // "Cogliere alle spalle": no bonus
+    {{FigureGroup::kSubterfugeSkill, 1},               0},   // "Nascondersi"
+    {{FigureGroup::kSubterfugeSkill, 2},               0},   // "Scassinare"
+    {{FigureGroup::kSubterfugeSkill, 3},               0},   // "Disattivare trappole"
+    {{FigureGroup::kMagicalSkill, 0},                  0},   // "Lettura Rune"
+    {{FigureGroup::kMagicalSkill, 1},                  0},   // "Uso Oggetti Magici"
+    {{FigureGroup::kMagicalSkill, 2},                  0},   // "Incantesimi Diretti"
+    {{FigureGroup::kVariousSkill, 0},                  0},   // "Percezione"
+    {{FigureGroup::kVariousSkill, 1},                  5},   // "Resistenza Fisica"
+    {{FigureGroup::kSpecial, 0},                       0},   // "Incantesimi Base": no bonus
+    {{FigureGroup::kSpecial, 1},                       0},   // "Leadership"
+    {{FigureGroup::kSpecial, 2},                       0},   // "Bonus Difensivo"
+    {{FigureGroup::kSpecial, 3},                       0},   // "TR Essenza"
+    {{FigureGroup::kSpecial, 4},                       0},   // "TR Flusso"
+    {{FigureGroup::kSpecial, 5},                       0},   // "TR Veleni"
+    {{FigureGroup::kSpecial, 6},                       0},   // "TR Malattie"
 });
 // clang-format on
 

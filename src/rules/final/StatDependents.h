@@ -7,21 +7,9 @@
 #include <string>
 
 #include "sheet/CharacterSheet.h"
+#include "sheet/Figures.h"
 
 namespace png {
-
-enum class FigureGroup { Manoeuvre, Offense, GeneralSkill, SubterfugeSkill, MagicalSkill,
-                         VariousSkill, Special };
-
-// One figure of the sheet: a group and an index into it.
-struct FigureRef {
-    FigureGroup group;
-    int index;
-};
-
-// The text of a figure.
-std::string& FigureText(CharacterSheet& sheet, FigureRef figure);
-const std::string& FigureText(const CharacterSheet& sheet, FigureRef figure);
 
 inline constexpr int kNoStat = -1;
 
@@ -36,35 +24,35 @@ struct StatDependent {
 // clang-format off
 inline constexpr std::array<StatDependent, 29> kStatDependents = {{
     // stat   figure
-    {kFR,     {FigureGroup::Manoeuvre, kChain}},
-    {kFR,     {FigureGroup::Manoeuvre, kPlate}},
-    {kFR,     {FigureGroup::Offense, 0}},           // when Weapon1Stat is 1
-    {kFR,     {FigureGroup::Offense, 1}},           // when Weapon2Stat is 1
-    {kAG,     {FigureGroup::Manoeuvre, kNoArmour}},
-    {kAG,     {FigureGroup::Manoeuvre, kSoftLeather}},
-    {kAG,     {FigureGroup::Manoeuvre, kRigidLeather}},
-    {kAG,     {FigureGroup::Offense, 0}},           // when Weapon1Stat is 0
-    {kAG,     {FigureGroup::Offense, 1}},           // when Weapon2Stat is 0
-    {kAG,     {FigureGroup::GeneralSkill, 0}},      // "Arrampicarsi"
-    {kAG,     {FigureGroup::GeneralSkill, 2}},      // "Nuotare"
-    {kAG,     {FigureGroup::MagicalSkill, 2}},      // "Incantesimi Diretti"
-    {kAG,     {FigureGroup::Special, 2}},           // "Bonus Difensivo"
-    {kCO,     {FigureGroup::VariousSkill, 1}},      // "Resistenza Fisica"
-    {kCO,     {FigureGroup::Special, 5}},           // "TR Veleni"
-    {kCO,     {FigureGroup::Special, 6}},           // "TR Malattie"
-    {kIN,     {FigureGroup::GeneralSkill, 3}},      // "Seguire tracce"
-    {kIN,     {FigureGroup::SubterfugeSkill, 2}},   // "Scassinare"
-    {kIN,     {FigureGroup::MagicalSkill, 0}},      // "Lettura Rune"
-    {kIN,     {FigureGroup::Special, 3}},           // "TR Essenza"
-    {kIT,     {FigureGroup::GeneralSkill, 1}},      // "Cavalcare"
-    {kIT,     {FigureGroup::SubterfugeSkill, 3}},   // "Disattivare trappole"
-    {kIT,     {FigureGroup::MagicalSkill, 1}},      // "Uso Oggetti Magici"
-    {kIT,     {FigureGroup::VariousSkill, 0}},      // "Percezione"
-    {kIT,     {FigureGroup::Special, 4}},           // "TR Flusso"
-    {kPR,     {FigureGroup::SubterfugeSkill, 1}},   // "Nascondersi"
-    {kPR,     {FigureGroup::Special, 1}},           // "Leadership"
-    {kNoStat, {FigureGroup::SubterfugeSkill, 0}},   // "Cogliere alle spalle"
-    {kNoStat, {FigureGroup::Special, 0}},           // "Incantesimi Base"
+    {kFR,     {FigureGroup::kManoeuvre, kChain}},
+    {kFR,     {FigureGroup::kManoeuvre, kPlate}},
+    {kFR,     {FigureGroup::kOffense, 0}},           // when Weapon1Stat is 1
+    {kFR,     {FigureGroup::kOffense, 1}},           // when Weapon2Stat is 1
+    {kAG,     {FigureGroup::kManoeuvre, kNoArmour}},
+    {kAG,     {FigureGroup::kManoeuvre, kSoftLeather}},
+    {kAG,     {FigureGroup::kManoeuvre, kRigidLeather}},
+    {kAG,     {FigureGroup::kOffense, 0}},           // when Weapon1Stat is 0
+    {kAG,     {FigureGroup::kOffense, 1}},           // when Weapon2Stat is 0
+    {kAG,     {FigureGroup::kGeneralSkill, 0}},      // "Arrampicarsi"
+    {kAG,     {FigureGroup::kGeneralSkill, 2}},      // "Nuotare"
+    {kAG,     {FigureGroup::kMagicalSkill, 2}},      // "Incantesimi Diretti"
+    {kAG,     {FigureGroup::kSpecial, 2}},           // "Bonus Difensivo"
+    {kCO,     {FigureGroup::kVariousSkill, 1}},      // "Resistenza Fisica"
+    {kCO,     {FigureGroup::kSpecial, 5}},           // "TR Veleni"
+    {kCO,     {FigureGroup::kSpecial, 6}},           // "TR Malattie"
+    {kIN,     {FigureGroup::kGeneralSkill, 3}},      // "Seguire tracce"
+    {kIN,     {FigureGroup::kSubterfugeSkill, 2}},   // "Scassinare"
+    {kIN,     {FigureGroup::kMagicalSkill, 0}},      // "Lettura Rune"
+    {kIN,     {FigureGroup::kSpecial, 3}},           // "TR Essenza"
+    {kIT,     {FigureGroup::kGeneralSkill, 1}},      // "Cavalcare"
+    {kIT,     {FigureGroup::kSubterfugeSkill, 3}},   // "Disattivare trappole"
+    {kIT,     {FigureGroup::kMagicalSkill, 1}},      // "Uso Oggetti Magici"
+    {kIT,     {FigureGroup::kVariousSkill, 0}},      // "Percezione"
+    {kIT,     {FigureGroup::kSpecial, 4}},           // "TR Flusso"
+    {kPR,     {FigureGroup::kSubterfugeSkill, 1}},   // "Nascondersi"
+    {kPR,     {FigureGroup::kSpecial, 1}},           // "Leadership"
+    {kNoStat, {FigureGroup::kSubterfugeSkill, 0}},   // "Cogliere alle spalle"
+    {kNoStat, {FigureGroup::kSpecial, 0}},           // "Incantesimi Base"
 }};
 // clang-format on
 

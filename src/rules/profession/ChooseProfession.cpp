@@ -69,9 +69,9 @@ void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
 }
 
 // The increment of `figure` for `profession`; kNone when the figure is not developed at all.
-Increment IncrementFor(FieldEntry figure, ProfessionIndex profession) {
+Increment IncrementFor(FigureRef figure, ProfessionIndex profession) {
     for (const auto& row : kDevelopmentTable) {
-        if (row.figure.field == figure.field && row.figure.index == figure.index) {
+        if (row.figure == figure) {
             return row.increment[Column(profession)];
         }
     }
@@ -80,8 +80,8 @@ Increment IncrementFor(FieldEntry figure, ProfessionIndex profession) {
 
 // The professions that develop armour, and only they, run the armour rule.
 bool HasArmourRule(ProfessionIndex profession) {
-    return IncrementFor({Field::kManoeuvre, kChain}, profession) != Increment::kNone ||
-           IncrementFor({Field::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
+    return IncrementFor({FigureGroup::kManoeuvre, kChain}, profession) != Increment::kNone ||
+           IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
 }
 
 // The development of `increment` at this level, or nothing when it does not apply.
@@ -100,7 +100,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     auto& m = g.sheet.Manoeuvre;
 
-    const auto chain = Development(g, IncrementFor({Field::kManoeuvre, kChain}, profession), level);
+    const auto chain = Development(g, IncrementFor({FigureGroup::kManoeuvre, kChain}, profession), level);
     if (chain) {
         m[kChain] = conv.WholeWrite(conv.ExactRead(m[kChain]) + *chain);
     }
@@ -111,7 +111,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     if (conv.ExactRead(m[kPlate]) > kPlateLimit) m[kPlate] = conv.WholeWrite(kPlateLimit);
 
     const auto rigid =
-        Development(g, IncrementFor({Field::kManoeuvre, kRigidLeather}, profession), level);
+        Development(g, IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession), level);
     if (rigid) {
         m[kRigidLeather] = conv.WholeWrite(conv.ExactRead(m[kRigidLeather]) + *rigid);
     }
@@ -136,21 +136,21 @@ void Compress(const Conversions& conv, std::string& text) {
 
 void DevelopSkillGroups(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
-    for (const auto& group : kCompressionTable) {
-        if (!group.compressed[Column(profession)]) continue;
-        const int last = group.first + group.count - 1;
-        for (int i = group.first; i <= last; ++i) {
-            const FieldEntry figure{group.field, i};
+    for (const auto& row : kCompressionTable) {
+        if (!row.compressed[Column(profession)]) continue;
+        const int last = row.first + row.count - 1;
+        for (int i = row.first; i <= last; ++i) {
+            const FigureRef figure{row.group, i};
             const auto amount = Development(g, IncrementFor(figure, profession), level);
             if (!amount) continue;
-            auto& text = EntryText(g.sheet, figure);
+            auto& text = FigureText(g.sheet, figure);
             // The weapon rows stay whole numbers; the skills keep their exact value.
-            text = group.field == Field::kOffense
+            text = row.group == FigureGroup::kOffense
                        ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
                        : conv.DecimalWrite(conv.ExactRead(text) + *amount);
         }
-        for (int i = group.first; i <= last; ++i) {
-            Compress(conv, EntryText(g.sheet, {group.field, i}));
+        for (int i = row.first; i <= last; ++i) {
+            Compress(conv, FigureText(g.sheet, {row.group, i}));
         }
     }
 }
@@ -168,7 +168,7 @@ void AddLevelBonuses(GeneratorState& g, ProfessionIndex profession, int level) {
     for (const auto& row : kLevelBonusTable) {
         const int times = row.times_level[Column(profession)];
         if (times == 0) continue;
-        auto& text = EntryText(g.sheet, row.figure);
+        auto& text = FigureText(g.sheet, row.figure);
         text = conv.DecimalWrite(conv.ExactRead(text) + times * level);
     }
 }

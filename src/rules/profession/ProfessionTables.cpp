@@ -9,7 +9,7 @@ namespace png {
 namespace {
 
 using enum Increment;
-using enum Field;
+using enum FigureGroup;
 
 constexpr bool kYes = true;
 constexpr bool kNo = false;
@@ -97,7 +97,7 @@ namespace {
 // Whether `profession` develops at least one entry of the group `row`.
 constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
     for (const auto& dev : kDevelopmentTable) {
-        if (dev.figure.field == row.field && dev.figure.index >= row.first &&
+        if (dev.figure.group == row.group && dev.figure.index >= row.first &&
             dev.figure.index < row.first + row.count && dev.increment[profession] != kNone) {
             return true;
         }
@@ -119,27 +119,6 @@ static_assert(CompressionMatchesDevelopment());
 
 }  // namespace
 
-std::string& EntryText(CharacterSheet& sheet, FieldEntry entry) {
-    const auto i = static_cast<std::size_t>(entry.index);
-    switch (entry.field) {
-        case kManoeuvre:
-            return sheet.Manoeuvre.at(i);
-        case kOffense:
-            return sheet.Offense.at(i);
-        case kGeneralSkill:
-            return sheet.GeneralSkill.at(i);
-        case kSubterfugeSkill:
-            return sheet.SubterfugeSkill.at(i);
-        case kMagicalSkill:
-            return sheet.MagicalSkill.at(i);
-        case kVariousSkill:
-            return sheet.VariousSkill.at(i);
-        case kSpecial:
-            return sheet.Special.at(i);
-    }
-    assert(false && "unknown field");
-    return sheet.Special.at(0);
-}
 
 std::optional<ProfessionIndex> FindProfession(std::string_view name) {
     for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {

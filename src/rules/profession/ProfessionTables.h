@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sheet/CharacterSheet.h"
+#include "sheet/Figures.h"
 
 namespace png {
 
@@ -66,26 +67,6 @@ extern const std::array<PowerPointRow, 4> kPowerPointTable;
 // threshold, where PowerPoints keeps its text.
 std::optional<int> PowerPointsPerLevel(int realm_stat);
 
-// The sheet fields that the profession step develops.
-enum class Field {
-    kManoeuvre,
-    kOffense,
-    kGeneralSkill,
-    kSubterfugeSkill,
-    kMagicalSkill,
-    kVariousSkill,
-    kSpecial
-};
-
-// One figure: a field and an index into it.
-struct FieldEntry {
-    Field field;
-    int index;
-};
-
-// The text of a figure.
-std::string& EntryText(CharacterSheet& sheet, FieldEntry entry);
-
 // What development adds at level L, Int being the floor.
 enum class Increment {
     kNone,
@@ -126,7 +107,7 @@ constexpr int IncrementAmount(Increment increment, int level) {
 }
 
 struct DevelopmentRow {
-    FieldEntry figure;
+    FigureRef figure;
     std::array<Increment, kProfessionCount> increment;  // by ProfessionIndex
 };
 
@@ -137,7 +118,7 @@ extern const std::array<DevelopmentRow, 16> kDevelopmentTable;
 // A skill group: the entries first..first + count - 1 of a field, developed and compressed
 // together, and whether each profession compresses it.
 struct CompressionRow {
-    Field field;
+    FigureGroup group;
     int first;
     int count;
     std::array<bool, kProfessionCount> compressed;  // by ProfessionIndex
@@ -148,7 +129,7 @@ struct CompressionRow {
 extern const std::array<CompressionRow, 5> kCompressionTable;
 
 struct LevelBonusRow {
-    FieldEntry figure;
+    FigureRef figure;
     std::array<int, kProfessionCount> times_level;  // by ProfessionIndex; 0 for none
 };
 

@@ -1,16 +1,20 @@
-// Tests of the print service where nothing can be printed: no print system, a document refused.
+// Tests of the print service where nothing can be printed (no print system, a document refused),
+// and of printing rosters that no one would type.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/printing/DefaultPrintService.h"
 #include "app/printing/QtPrinter.h"
+#include "roster/Roster.h"
 #include "rules/Generator.h"
 #include "support/ScriptedRandom.h"
 
@@ -46,6 +50,33 @@ protected:
 QTemporaryDir* DefaultPrintServiceTest::home_ = nullptr;
 QGuiApplication* DefaultPrintServiceTest::app_ = nullptr;
 
+// Everything the engine holds, to tell that printing changed none of it.
+struct EngineState {
+    explicit EngineState(const Generator& generator)
+        : sheet(generator.sheet()),
+          vars(generator.state().vars),
+          controls(generator.controls()),
+          roster(generator.roster()) {}
+    bool operator==(const EngineState&) const = default;
+
+    CharacterSheet sheet;
+    FormVariables vars;
+    ControlStates controls;
+    std::string roster;
+};
+
+// A generator in the middle of a character: race, profession, an option taken, a row inserted,
+// the reset button showing, and a note typed into the roster.
+void MakeCharacterWithRows(Generator& generator) {
+    generator.LoadWindow();
+    generator.ChooseRace("Dunedain");
+    generator.ChooseProfession("Ranger");
+    generator.TakeBackgroundOption(18);
+    generator.AppendRosterRow();
+    generator.SetRosterText(generator.roster() + "\r\nnota a mano");
+    generator.RevealResetButton();
+}
+
 TEST_F(DefaultPrintServiceTest, WithoutADefaultPrinterSaysSoAndLeavesTheRosterAsItWas) {
     test::ScriptedRandom random;
     Generator generator(random);
@@ -78,6 +109,56 @@ TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextI
     EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
     // The first failure stays reported.
     EXPECT_FALSE(device.error().isEmpty());
+}
+
+TEST_F(DefaultPrintServiceTest, AFailedPrintChangesNothingInTheEngine) {
+    MersenneRandomSource random;
+    Generator generator(random);
+    MakeCharacterWithRows(generator);
+    const EngineState before(generator);
+
+    const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
+    EXPECT_EQ(service->Print(generator), NoDefaultPrinterMessage());
+    EXPECT_TRUE(EngineState(generator) == before);
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
+    QtPrinter device(printer);
+    generator.PrintRoster(device);
+    EXPECT_TRUE(device.error().startsWith(QStringLiteral("Stampa non riuscita: ")));
+    EXPECT_TRUE(EngineState(generator) == before);
+}
+
+TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
+    using namespace std::string_literals;
+    std::string roster = RosterHeader();
+    for (int i = 0; i < 1500; ++i) {
+        roster +=
+            "\r\nDunedain   Ranger   \t 5\xC2\xB0\t57* / 40\t5 / 0\t31\tCR:5\t 0 / 5\t45 / 50\t"
+            "0 / 2\t10 / 25\t0 0 5 5";
+    }
+    roster += "\r\nNULs\0\0 and controls \x01\x1b[2J\x07\x08\x0b\x0c\x7f end"s;
+    roster += "\r\nnot UTF-8: \xff\xfe\xc3\x28\xa0\xa1\xe2\x82\xf0\x28\x8c\xbc end";
+    roster += "\r\n" + std::string(20000, 'x');
+    roster += "\r\n";
+    for (int i = 0; i < 3000; ++i) roster += "parola\t";
+    roster += "\r\n" + std::string(2000, '\t') + "fine";
+
+    MersenneRandomSource random;
+    Generator generator(random);
+    generator.SetRosterText(roster);
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("roster.pdf")));
+    QtPrinter device(printer);
+    generator.PrintRoster(device);
+    EXPECT_EQ(device.error(), QString());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    EXPECT_EQ(generator.roster(), roster);
 }
 
 }  // namespace

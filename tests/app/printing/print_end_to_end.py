@@ -35,6 +35,7 @@ LETTER = (612.0, 792.0)
 # from the top left corner of the page.
 LETTER_PRINTABLE = (18.0, 36.0, 594.0, 756.0)
 QUEUE = "lista"
+REFUSED = f"Stampa non riuscita: la stampante \"{QUEUE}\" non accetta lavori."
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
 PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
 SERVER_BIN = "/usr/lib/cups"
@@ -418,6 +419,14 @@ def run(helper, server):
     check(not server.jobs("all"), "a job was sent although no printer is the default")
 
     server.client(["lpadmin", "-d", QUEUE])
+
+    # The default printer refuses jobs: the user is told, and nothing is printed.
+    server.client(["cupsreject", QUEUE])
+    result = print_roster(server, helper, header_row(), "refused")
+    check(result.returncode == 3 and result.stdout.decode().strip() == REFUSED,
+          f"with the printer refusing jobs: status {result.returncode}, {result.stdout.decode()!r}")
+    check(not server.jobs("all"), "a job was sent although the printer refuses jobs")
+    server.client(["cupsaccept", QUEUE])
 
     # Right after start: the band of empty lines and the header alone, on one page.
     pdf = print_and_collect(server, helper, header_row(), "header")

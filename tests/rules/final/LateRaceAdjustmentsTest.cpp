@@ -38,16 +38,16 @@ TEST(ApplyLateRaceAdjustments, ChangesTheRacesFiguresAndNothingElse) {
     };
     const Case cases[] = {
         {"Nùmenoreano Nero",
-         {{{FigureGroup::Offense, 0}, "50"}, {{FigureGroup::Special, 2}, "-5"}}},
-        {"Elfo Noldor", {{{FigureGroup::MagicalSkill, 1}, "72"}}},
+         {{{FigureGroup::kOffense, 0}, "50"}, {{FigureGroup::kSpecial, 2}, "-5"}}},
+        {"Elfo Noldor", {{{FigureGroup::kMagicalSkill, 1}, "72"}}},
         {"Elfo Silvano",
-         {{{FigureGroup::SubterfugeSkill, 0}, "22"}, {{FigureGroup::SubterfugeSkill, 1}, "30"}}},
-        {"Wose", {{{FigureGroup::GeneralSkill, 3}, "59"}}},
-        {"Nano", {{{FigureGroup::GeneralSkill, 2}, "-35"}}},
-        {"Dunlandiano", {{{FigureGroup::GeneralSkill, 0}, "51"}}},
-        {"Lossoth", {{{FigureGroup::VariousSkill, 0}, "71"}}},
-        {"Uomo dei Boschi", {{{FigureGroup::GeneralSkill, 0}, "51"}}},
-        {"Beorniano", {{{FigureGroup::VariousSkill, 2}, "65"}}},  // level 7: 60 + PR bonus 5
+         {{{FigureGroup::kSubterfugeSkill, 0}, "22"}, {{FigureGroup::kSubterfugeSkill, 1}, "30"}}},
+        {"Wose", {{{FigureGroup::kGeneralSkill, 3}, "59"}}},
+        {"Nano", {{{FigureGroup::kGeneralSkill, 2}, "-35"}}},
+        {"Dunlandiano", {{{FigureGroup::kGeneralSkill, 0}, "51"}}},
+        {"Lossoth", {{{FigureGroup::kVariousSkill, 0}, "71"}}},
+        {"Uomo dei Boschi", {{{FigureGroup::kGeneralSkill, 0}, "51"}}},
+        {"Beorniano", {{{FigureGroup::kVariousSkill, 2}, "65"}}},  // level 7: 60 + PR bonus 5
         {"Hobbit", {}},
         {"Elfo Sindar", {}},
         {"nano", {}},  // the name must match exactly

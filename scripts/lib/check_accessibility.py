@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Asks the running program, through the desktop's accessibility bus (AT-SPI), what a screen
+reader is told about its window, and works it as a screen reader user would.
+
+Usage: check_accessibility.py APP_NAME  (the program must already run on the same buses)
+Prints one line per check and exits 1 when any fails.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0  # seconds to wait for the program, or for a change to show
+
+failures = []
+described = []  # the accessibles that announced a new description
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def pump(seconds):
+    """Lets the bus deliver events (and the cache follow them) for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+
+
+def wait_until(condition):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        pump(0.1)
+        if condition():
+            return True
+    return False
+
+
+def find_app(name):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def everything(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from everything(child)
+
+
+def relations(accessible):
+    return {relation.getRelationType() for relation in accessible.getRelationSet()}
+
+
+class Window:
+    """The program's window as the accessibility bus shows it, read afresh on each search."""
+
+    def __init__(self, frame):
+        self.frame = frame
+
+    def all(self, role, name=None):
+        return [a for a in everything(self.frame)
+                if a.getRole() == role and (name is None or a.name == name)]
+
+    def one(self, role, name):
+        found = self.all(role, name)
+        return found[0] if len(found) == 1 else None
+
+    def value_box(self, name):
+        """The label called `name` that shows a figure, not the caption that names it."""
+        boxes = [a for a in self.all(pyatspi.ROLE_LABEL, name)
+                 if pyatspi.RELATION_LABEL_FOR not in relations(a)]
+        return boxes[0] if len(boxes) == 1 else None
+
+    def figure(self, name):
+        box = self.value_box(name)
+        return None if box is None else box.description
+
+
+def press(accessible, action_name):
+    actions = accessible.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == action_name:
+            return actions.doAction(i)
+    return False
+
+
+def whole(text):
+    try:
+        return int(text)
+    except (TypeError, ValueError):
+        return None
+
+
+def main():
+    app_name = sys.argv[1]
+    pyatspi.Registry.registerEventListener(
+        lambda event: described.append(event.source),
+        "object:property-change:accessible-description")
+
+    app = find_app(app_name)
+    if not check(app is not None, f"the application {app_name!r} is on the accessibility bus"):
+        return 1
+    frame = app[0]
+    check(frame.getRole() == pyatspi.ROLE_FRAME and
+          frame.name == "Generatore Automatico PNG Tavro",
+          "its window is a frame with the window's caption")
+    w = Window(frame)
+
+    # Names and figures at start.
+    races = w.one(pyatspi.ROLE_LIST, "Razza")
+    check(races is not None, "the race list is a list called 'Razza'")
+    if races is not None:
+        names = [races[i].name for i in range(races.childCount)]
+        check(len(names) == 28 and names[0] == "Beorniano" and names[-1] == "Wose"
+              and "Nùmenoreano Nero" in names,
+              "it holds the 28 races, 'Beorniano' to 'Wose'")
+    check(w.one(pyatspi.ROLE_LIST, "Professione") is not None,
+          "the profession list is a list called 'Professione'")
+    for name, figure in [("FR", "0"), ("Bonus FR", "0"), ("Cuoio Grezzo", "0"), ("Punti", "0"),
+                         ("Livello", "1"), ("Regno", ""), ("Arma 1°", "0")]:
+        check(w.figure(name) == figure, f"the value box {name!r} shows {figure!r}")
+    fr_box = w.value_box("FR")
+    check(fr_box is not None and pyatspi.RELATION_LABELLED_BY in relations(fr_box),
+          "the value box 'FR' is labelled by its caption")
+    threshold = w.one(pyatspi.ROLE_LABEL, "Soglia di tiro")
+    check(threshold is not None and threshold.description == "60",
+          "the roll-threshold label 'Soglia di tiro' shows '60'")
+    plus = w.one(pyatspi.ROLE_PUSH_BUTTON, "+")
+    check(plus is not None and plus.getState().contains(pyatspi.STATE_SENSITIVE),
+          "'+' is a push button, enabled")
+    for name in ["-", "Inserisci", "Stampa"]:
+        check(w.one(pyatspi.ROLE_PUSH_BUTTON, name) is not None, f"{name!r} is a push button")
+    options = [a for a in w.all(pyatspi.ROLE_PUSH_BUTTON) if a.parent.name == " Background"]
+    check(len(options) == 19 and options[0].name == "+2 FR" and options[-1].name == "Arma +15"
+          and not any(a.getState().contains(pyatspi.STATE_SENSITIVE) for a in options),
+          "the 19 option buttons, '+2 FR' to 'Arma +15', all disabled")
+    roster = w.one(pyatspi.ROLE_TEXT, "Elenco dei PNG")
+    check(roster is not None and roster.queryText().getText(0, 5) == "Razza",
+          "the roster box 'Elenco dei PNG' holds the header row")
+    check(not any(a.getState().contains(pyatspi.STATE_SHOWING)
+                  for a in w.all(pyatspi.ROLE_LABEL, "")),
+          "no label without a name is shown (the hot area is hidden)")
+
+    # Worked through the bus, as a screen reader user would.
+    pump(0.5)  # lets the program learn that someone listens for changes
+    if plus is not None:
+        press(plus, "Press")
+        check(wait_until(lambda: w.figure("Livello") == "2"), "pressing '+' makes 'Livello' 2")
+    if threshold is not None:
+        press(threshold, "Press")
+        check(wait_until(lambda: threshold.description == "62"),
+              "pressing the roll-threshold label makes it 62")
+    if races is not None:
+        nano = [races[i] for i in range(races.childCount) if races[i].name == "Nano"]
+        described.clear()
+        races.queryTable().addRowSelection(nano[0].getIndexInParent())
+        # "FR" is rolled again until it reaches the threshold, 62 now; no roll exceeds 102.
+        check(wait_until(lambda: 62 <= (whole(w.figure("FR")) or 0) <= 102),
+              "choosing 'Nano' rolls 'FR' between 62 and 102")
+        check(any(a.name == "FR" and pyatspi.RELATION_LABEL_FOR not in relations(a)
+                  for a in described),
+              "the value box 'FR' announced its new figure")
+    professions = w.one(pyatspi.ROLE_LIST, "Professione")
+    if professions is not None and professions.childCount > 0:
+        first = professions[0].name
+        check(first == "Guerriero", "the dwarf's first profession is 'Guerriero'")
+        professions.queryTable().addRowSelection(0)
+        check(wait_until(lambda: any(a.name.startswith("Arma 1° (")
+                                     for a in w.all(pyatspi.ROLE_LABEL))),
+              "choosing 'Guerriero' labels the first weapon row 'Arma 1° (..)'")
+        weapon = [a for a in w.all(pyatspi.ROLE_LABEL) if a.name.startswith("Arma 1° (")]
+        check(len(weapon) == 2 and w.figure(weapon[0].name) not in (None, ""),
+              f"the value box follows its caption's name {weapon[0].name if weapon else ''!r}")
+        options = [a for a in w.all(pyatspi.ROLE_PUSH_BUTTON) if a.parent.name == " Background"]
+        check(len(options) == 19 and
+              all(a.getState().contains(pyatspi.STATE_SENSITIVE) for a in options),
+              "the 19 option buttons are enabled")
+
+    print(f"{len(failures)} check(s) failed" if failures else "every check passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

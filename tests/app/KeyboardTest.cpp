@@ -1,0 +1,184 @@
+// The window without a mouse: the tab order, the keys that choose in the lists, the keys for the
+// roll threshold and the hidden reset button, and Ctrl+Tab out of the roster box.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "app/Layout.h"
+
+namespace png::app::test {
+namespace {
+
+class KeyboardTest : public WindowTest {
+protected:
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    QString FocusedName() const { return Focused() ? Focused()->objectName() : QString("none"); }
+
+    // Presses the key, with the modifiers, on the focused control.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focused(), key, modifiers);
+    }
+    // The controls that Tab (Ctrl+Tab from the roster box) visits, from `start` until it comes
+    // back to it.
+    QStringList TabRound(QWidget* start, Qt::KeyboardModifiers extra = Qt::NoModifier) {
+        start->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            visited << FocusedName();
+            const bool roster = Focused() == Get("RTBox1");
+            Press(Qt::Key_Tab, extra | (roster ? Qt::ControlModifier : Qt::NoModifier));
+            if (Focused() == start) break;
+        }
+        return visited;
+    }
+    static QStringList Options() {
+        QStringList names;
+        for (int i = 0; i < kOptionCount; ++i) names << QString("Command1_%1").arg(i);
+        return names;
+    }
+};
+
+TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrder) {
+    const QStringList at_start = {"List1", "Command2", "Command3", "List2",
+                                  "RTBox1", "Command4", "Command5"};
+    EXPECT_EQ(TabRound(Get("List1")), at_start);
+    // Backwards, Shift+Tab (Ctrl+Shift+Tab out of the roster box) runs the same round.
+    QStringList backwards = TabRound(Get("List1"), Qt::ShiftModifier);
+    std::reverse(backwards.begin() + 1, backwards.end());
+    EXPECT_EQ(backwards, at_start);
+
+    Play("race Nano\nprofession Guerriero");
+    ASSERT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    const QStringList spending =
+        QStringList{"List1"} + Options() + QStringList{"RTBox1", "Command4", "Command5"};
+    EXPECT_EQ(TabRound(Get("List1")), spending);
+
+    Play("hover");
+    EXPECT_EQ(TabRound(Get("List1")), spending + QStringList{"Command6"});
+}
+
+TEST_F(KeyboardTest, TabTypesATabInTheRosterAndCtrlTabLeavesIt) {
+    const std::string header = generator_.roster();
+    auto* roster = Get<QPlainTextEdit>("RTBox1");
+    roster->setFocus(Qt::TabFocusReason);
+    roster->moveCursor(QTextCursor::End);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), roster);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(FocusedName(), "Command4");
+    Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), roster);
+    // Shift+Tab types nothing, so it may leave backwards.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedName(), "List2");
+    Play("click Command3");  // hands the box's text to the engine
+    EXPECT_EQ(generator_.roster(), header + "\t");
+}
+
+// Keys choose in the lists as clicks do: each selection runs its step once, no more, with the
+// same draws as the same choices made on a bare engine.
+TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
+    png::test::CountingRandom reference_random;
+    Generator reference(reference_random);
+    reference.LoadWindow();
+    auto* list = Get<QListWidget>("List2");
+    QSignalSpy handled(window_.get(), &Form1::refreshed);
+
+    struct Step {
+        const char* what;
+        Qt::Key key;  // pressed on the profession list; Qt::Key_unknown for none
+        int chosen;   // the entry chosen, or -1 for none
+    };
+    const Step steps[] = {
+        {"focus alone", Qt::Key_unknown, -1},
+        {"space on the first entry", Qt::Key_Space, 0},
+        {"down from the first entry", Qt::Key_Down, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Play("race Nano");
+        reference.ChooseRace("Nano");
+        ASSERT_GE(list->count(), 2);
+        const int before = handled.count();
+        Get("Command3")->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), list);
+        if (step.key != Qt::Key_unknown) Press(step.key);
+        if (step.chosen >= 0) {
+            const std::string profession = list->item(step.chosen)->text().toStdString();
+            reference.ChooseProfession(profession);
+            EXPECT_EQ(generator_.controls().ProfessionSelected, profession);
+            EXPECT_EQ(handled.count(), before + 1);
+            // The list is now disabled; the keyboard goes on to the first option.
+            EXPECT_EQ(FocusedName(), "Command1_0");
+        } else {
+            EXPECT_EQ(handled.count(), before);
+            EXPECT_EQ(generator_.controls().ProfessionSelected, "");
+        }
+        EXPECT_EQ(random_.count(), reference_random.count());
+        EXPECT_EQ(generator_.sheet(), reference.sheet());
+    }
+}
+
+TEST_F(KeyboardTest, SpaceOnTheSelectedRaceIsANewChoiceAndALetterFindsARace) {
+    png::test::CountingRandom reference_random;
+    Generator reference(reference_random);
+    reference.LoadWindow();
+    auto* list = Get<QListWidget>("List1");
+    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    list->setFocus(Qt::TabFocusReason);
+
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* chosen;
+    };
+    // clang-format off
+    const Step steps[] = {
+        {"space on the first entry",  Qt::Key_Space, Qt::NoModifier,      "Beorniano"},
+        {"space again",               Qt::Key_Space, Qt::NoModifier,      "Beorniano"},
+        {"ctrl+space keeps it",       Qt::Key_Space, Qt::ControlModifier, "Beorniano"},
+        {"end",                       Qt::Key_End,   Qt::NoModifier,      "Wose"},
+        {"a letter",                  Qt::Key_T,     Qt::NoModifier,      "Troll"},
+    };
+    // clang-format on
+    int runs = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Press(step.key, step.modifiers);
+        reference.ChooseRace(step.chosen);
+        EXPECT_EQ(handled.count(), ++runs);
+        EXPECT_EQ(generator_.controls().RaceSelected, step.chosen);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front()->text(), step.chosen);
+        EXPECT_EQ(random_.count(), reference_random.count());
+        EXPECT_EQ(generator_.sheet(), reference.sheet());
+    }
+}
+
+TEST_F(KeyboardTest, KeysStepTheThresholdAndRevealTheResetButton) {
+    // From any control, the roster box included, where the key types nothing.
+    Get("RTBox1")->setFocus(Qt::TabFocusReason);
+    const std::string roster = generator_.roster();
+    QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kThresholdKey)));
+    EXPECT_EQ(TextOf("Label24"), "62");
+    Get("Command4")->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kThresholdKey)));
+    EXPECT_EQ(TextOf("Label24"), "64");
+    EXPECT_EQ(generator_.roster(), roster);
+
+    QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kRevealResetKey)));
+    EXPECT_TRUE(Get("Command6")->isVisible());
+    EXPECT_EQ(FocusedName(), "Command6");
+    Play("type x");  // the reset must take the typed text away too
+    Get("Command6")->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(Get("Command6")->isVisible());
+    EXPECT_EQ(generator_.roster(), roster);
+    EXPECT_EQ(TextOf("Level"), "1");  // Enter went to the focused button, not to "+"
+}
+
+}  // namespace
+}  // namespace png::app::test

@@ -1,0 +1,104 @@
+// What a test expects of the engine's state, kept beside it from the user's actions alone: the
+// window's states, the level, the threshold, the options taken and the roster text.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/CharacterSheet.h"
+#include "sheet/RandomSource.h"
+#include "support/PlainNumber.h"
+
+namespace png::test {
+
+// clang-format off
+// The professions each race may take, in the order the profession list shows them.
+struct OfferRow {
+    std::vector<std::string_view> races;
+    std::vector<std::string_view> professions;
+};
+inline const std::array<OfferRow, 7> kOffers = {{
+    {{"Cittadino", "Corsaro", "Dorwinion", "Dunedain", "Dunlandiano", "Elfo Noldor",
+      "Elfo Silvano", "Elfo Sindar", "Esterling", "Haradrim", "Lossoth", "Mezzelfo", "Mezzorco",
+      "Nùmenoreano Nero", "Rohirrim", "Umli", "Uomo dei Boschi", "Variag"},
+                                   {"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"}},
+    {{"Beorniano"},                {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"}},
+    {{"Wose"},                     {"Guerriero", "Scout", "Ranger", "Animista"}},
+    {{"Contadino"},                {"Guerriero", "Scout", "Ranger"}},
+    {{"Nano"},                     {"Guerriero", "Scout", "Animista"}},
+    {{"Hobbit", "Orchetto", "Uruk-hai"}, {"Guerriero", "Scout"}},
+    {{"Mezzotroll", "Olog-hai", "Troll"}, {"Guerriero"}},
+}};
+
+// Per profession: its roster code, hit-point dice per level and whether it makes spell-list
+// trials (one per level and one more).
+struct ProfessionFacts {
+    std::string_view name;
+    std::string_view code;
+    double dice_per_level;
+    bool spell_list_trials;
+};
+inline constexpr std::array<ProfessionFacts, 6> kProfessionFacts = {{
+    // name          code           dice   trials
+    {"Guerriero",    "Guerriero",   2.0,   false},
+    {"Scout",        "Scout    ",   1.5,   false},
+    {"Ranger",       "Ranger   ",   1.5,   true},
+    {"Mago",         "Mago     ",   1.0,   false},
+    {"Animista",     "Animista ",   1.0,   false},
+    {"Bardo",        "Bardo    ",   1.0,   true},
+}};
+// clang-format on
+
+inline std::vector<std::string> OfferFor(std::string_view race) {
+    for (const OfferRow& row : kOffers) {
+        for (std::string_view r : row.races) {
+            if (r == race) return {row.professions.begin(), row.professions.end()};
+        }
+    }
+    return {};
+}
+
+inline const ProfessionFacts* FactsFor(std::string_view profession) {
+    for (const ProfessionFacts& facts : kProfessionFacts) {
+        if (facts.name == profession) return &facts;
+    }
+    return nullptr;
+}
+
+// The draws a profession choice takes at `level`: the hit-point dice (at most 15), then for
+// "Ranger" and "Bardo" level + 1 spell-list trials.
+inline std::size_t ProfessionDraws(const ProfessionFacts& facts, int level) {
+    std::size_t dice = static_cast<std::size_t>(facts.dice_per_level * level);
+    if (dice > 15) dice = 15;
+    return dice + (facts.spell_list_trials ? static_cast<std::size_t>(level) + 1 : 0);
+}
+
+// A session's random source: a Mersenne Twister seeded for the session, where some draws are
+// replaced by the extremes of [0, 1) (0 and the float just below 1), counting every draw.
+class SessionRandom final : public RandomSource {
+public:
+    SessionRandom(std::uint32_t seed, int extremes_per_thousand)
+        : engine_(seed), extremes_per_thousand_(extremes_per_thousand) {}
+
+    float Draw() override {
+        ++count_;
+        const std::uint32_t x = engine_();
+        if (static_cast<int>(x % 1000) < extremes_per_thousand_) {
+            return (x & 0x400u) != 0 ? 0.0f : 0x1.fffffep-1f;
+        }
+        return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+    }
+
+    std::size_t count() const { return count_; }
+
+private:
+    std::mt19937 engine_;
+    int extremes_per_thousand_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace png::test
