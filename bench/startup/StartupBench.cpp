@@ -113,9 +113,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%-12s %8s %14s %12s %12s\n", "probe", "runs", "first paint", "exit", "peak RSS");
+    std::printf("%-18s %8s %14s %12s %12s\n", "probe", "runs", "first paint", "exit", "peak RSS");
     for (const auto& probe : probes) {
-        std::printf("%-12s %8d %11.0f µs %9.0f µs %8.0f KiB\n", probe.name.c_str(), runs,
+        std::printf("%-18s %8d %11.0f µs %9.0f µs %8.0f KiB\n", probe.name.c_str(), runs,
                     Median(probe.first_paint_us), Median(probe.exit_us), Median(probe.peak_kib));
     }
     for (const auto& probe : probes) {
