@@ -84,12 +84,11 @@ TEST_F(Form1Test, FollowsTheEngineThroughRaceProfessionAndOptions) {
     SCOPED_TRACE("after the race");
     ExpectMirrors(*window_, generator_);
     EXPECT_EQ(Get<QListWidget>("List1")->selectedItems().front()->text(), "Nano");
+    // Dwarves may be warriors: the click below must land on a listed entry.
+    ASSERT_EQ(Get<QListWidget>("List2")->findItems("Guerriero", Qt::MatchExactly).size(), 1);
 
     Play("profession Guerriero");
     ExpectMirrors(*window_, generator_);
-    if (generator_.controls().ProfessionItems.empty()) {
-        GTEST_SKIP() << "the race step lists no professions yet";
-    }
     EXPECT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
     Play("click Command1 7\nclick Command3");
     ExpectMirrors(*window_, generator_);
@@ -218,8 +217,7 @@ TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
 
 TEST_F(Form1Test, ProfessionClickRunsTheProfessionStep) {
     Play("race Nano");
-    auto* list = Get<QListWidget>("List2");
-    if (list->count() == 0) GTEST_SKIP() << "the race step lists no professions yet";
+    ASSERT_EQ(Get<QListWidget>("List2")->findItems("Guerriero", Qt::MatchExactly).size(), 1);
     QSignalSpy handled(window_.get(), &Form1::refreshed);
     Play("profession Guerriero");
     EXPECT_EQ(handled.count(), 1);

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <clocale>
 
 #include "WindowFixture.h"
 #include "app/Program.h"
@@ -139,6 +141,13 @@ TEST(ScenarioDriver, PlaysTheExampleAndPrintsOneLineWithEveryKeyInOrder) {
     EXPECT_EQ(object.value("Label24").toString(), "60");
     EXPECT_EQ(out.find(": "), std::string::npos);
     EXPECT_EQ(out.find(", "), std::string::npos);
+}
+
+// The program gives the engine the system locale's decimal point; the C library, which the
+// application set from the same environment, must have the same one. The window tests run under
+// a pinned locale with "." and again under the Italian one with ",".
+TEST(ProgramLocale, QtAndTheCLibraryHaveTheSameDecimalPoint) {
+    EXPECT_EQ(QLocale::system().decimalPoint().toStdString(), std::localeconv()->decimal_point);
 }
 
 }  // namespace
