@@ -1,19 +1,27 @@
 // The main window: built from the layout tables, one engine handler per event, then a refresh.
 #include "app/Form1.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <cassert>
 #include <string_view>
 
 #include "app/Accessibility.h"
 #include "app/RosterBoxText.h"
 #include "app/Widgets.h"
+#include "app/WindowPlacement.h"
+#include "roster/Roster.h"
 #include "rules/race/RaceTable.h"
 
 namespace png::app {
@@ -29,6 +37,12 @@ const std::string kNeverShown = "\n";
 
 // Tab stops of the roster box, in pixels: a typical column of figures ("57* / 40") fits one.
 constexpr int kRosterTabStop = 40;
+
+// The question before the roster is lost with the window, and its two answers.
+constexpr const char* kDiscardRosterQuestion =
+    "L'elenco dei PNG non è salvato da nessuna parte: chiudendo il programma andrà perso.";
+constexpr const char* kDiscardRosterGoOn = "Chiudi";
+constexpr const char* kDiscardRosterKeep = "Annulla";
 
 QColor Grey(int level) { return QColor(level, level, level); }
 
@@ -90,6 +104,8 @@ Form1::Form1(Generator& generator, RosterPrintService& print_service, UserNotifi
     Wire();
 
     Run([this] { generator_.LoadWindow(); });
+    // The header the window starts with is no step the user could undo.
+    rtbox1_->document()->clearUndoRedoStacks();
 }
 
 QWidget* Form1::ParentOf(int frame) {
@@ -156,7 +172,7 @@ void Form1::BuildControls() {
                 break;
             }
             case Kind::kRosterBox: {
-                auto* box = new QPlainTextEdit(parent);
+                auto* box = new RosterBox(parent);
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setTabChangesFocus(false);
@@ -209,6 +225,9 @@ void Form1::BuildControls() {
     const int row_height = list1_->fontMetrics().height() + 1;
     list1_->SetRowSize(list1_->width() - 2 * list1_->frameWidth(), row_height);
     list2_->SetRowSize(0, row_height);
+    // One choice closes the profession list, so the first key must be able to choose its first
+    // entry.
+    list2_->SetNoCurrentOnFocus(true);
 
     command3_->setDefault(true);
     command6_->hide();
@@ -220,6 +239,9 @@ void Form1::BuildOptionButtons() {
         auto* button = new WrapButton(Text(kOptionButtons[i].text), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
+        const QString hint = Text(kOptionButtons[i].hint);
+        button->setToolTip(hint);
+        button->setAccessibleDescription(hint);
         command1_[i] = button;
     }
 }
@@ -265,20 +287,31 @@ void Form1::Wire() {
         // The button shows up far from the keyboard's focus, so the focus goes to it.
         if (command6_->isVisible()) command6_->setFocus(Qt::ShortcutFocusReason);
     });
+
+    // A "yes" to losing the roster holds only for the roster it was given for.
+    connect(rtbox1_->document(), &QTextDocument::contentsChanged, this,
+            [this] { discard_confirmed_ = false; });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::CommitData);
 }
 
 template <typename Handler>
 void Form1::Run(Handler&& handler) {
-    QTextDocument* document = rtbox1_->document();
-    if (document->isModified()) {
-        std::string text = BoxToRosterText(*rtbox1_);
-        roster_shown_ = text;
-        generator_.SetRosterText(std::move(text));
-        document->setModified(false);
-    }
+    TakeRosterEdits();
+    discard_confirmed_ = false;
     handler();
     Refresh();
     emit refreshed();
+}
+
+void Form1::TakeRosterEdits() {
+    QTextDocument* document = rtbox1_->document();
+    if (!document->isModified()) return;
+    std::string text = BoxToRosterText(*rtbox1_);
+    roster_shown_ = text;
+    generator_.SetRosterText(std::move(text));
+    // From here on the box counts as modified again once the user's edits, an undo or a redo
+    // take it away from this state.
+    document->setModified(false);
 }
 
 void Form1::Print() {
@@ -333,17 +366,23 @@ void Form1::RefreshRosterBox() {
     const std::string& roster = generator_.roster();
     if (roster == roster_shown_) return;
     QTextDocument* document = rtbox1_->document();
-    const bool appended = !roster_shown_.empty() && roster.size() > roster_shown_.size() &&
+    const bool appended = roster.size() > roster_shown_.size() &&
                           roster.compare(0, roster_shown_.size(), roster_shown_) == 0 &&
-                          !(roster_shown_.back() == '\r' && roster[roster_shown_.size()] == '\n');
+                          !(!roster_shown_.empty() && roster_shown_.back() == '\r' &&
+                            roster[roster_shown_.size()] == '\n');
+    // One edit block is one step of the box's undo history. The text taken out stays in the
+    // document's own store for the undo, so even a reset of a long roster copies nothing.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     if (appended) {
-        // Only the new rows go in: the rest of the box, and what the user can undo, stay.
-        QTextCursor end(document);
-        end.movePosition(QTextCursor::End);
-        end.insertText(RosterToBoxText(roster.substr(roster_shown_.size())));
+        // Only the new rows go in: the rest of the box stays as it is.
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(RosterToBoxText(roster.substr(roster_shown_.size())));
     } else {
-        rtbox1_->setPlainText(RosterToBoxText(roster));
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(RosterToBoxText(roster));
     }
+    cursor.endEditBlock();
     // The newest row is the one worth seeing.
     rtbox1_->moveCursor(QTextCursor::End);
     rtbox1_->ensureCursorVisible();
@@ -367,10 +406,54 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (button == nullptr) button = command3_;
-    if (button->isVisible() && button->isEnabled()) button->click();
+    // Enter is the key of "+" alone, also where another button has the focus: once a profession
+    // is chosen "+" is disabled and Enter changes nothing.
+    if (command3_->isVisible() && command3_->isEnabled()) command3_->click();
     event->accept();
+}
+
+bool Form1::RosterAtRisk() {
+    TakeRosterEdits();
+    return !discard_confirmed_ && RosterHoldsMoreThanHeader(generator_.roster());
+}
+
+bool Form1::ConfirmDiscardRoster() {
+    discard_confirmed_ = notifier_.Confirm(windowTitle(), Text(kDiscardRosterQuestion),
+                                           Text(kDiscardRosterGoOn), Text(kDiscardRosterKeep));
+    return discard_confirmed_;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (RosterAtRisk() && !ConfirmDiscardRoster()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void Form1::CommitData(QSessionManager& manager) {
+    // Without leave to interact the desktop goes on regardless; there is no one to ask.
+    if (!RosterAtRisk() || !manager.allowsInteraction()) return;
+    const bool discard = ConfirmDiscardRoster();
+    manager.release();
+    if (!discard) manager.cancel();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void Form1::PlaceOnScreen() {
+    QMargins frame;
+    if (const QWindow* window = windowHandle()) frame = window->frameMargins();
+    // Until a window manager has framed the window, its frame is unknown; a title bar is the
+    // least it will add.
+    if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    setGeometry(PlaceInside(ToPixels(kClientArea), frame, screen()->availableGeometry()));
 }
 
 }  // namespace png::app

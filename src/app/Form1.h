@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSessionManager;
 
 namespace png::app {
 
@@ -26,23 +27,29 @@ class SelectionList;
 // Holds no rule and no figure of its own.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Runs generator.LoadWindow() and shows its state. The generator and both services must
-    // outlive the window.
+    // outlive the window. Opens, when shown, at its layout position, moved where needed to lie
+    // wholly inside its screen's available area.
     Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
           QWidget* parent = nullptr);
 
-signals:
+  signals:
     // Emitted once after every handler, when every widget shows the engine's state again.
     void refreshed();
 
-protected:
-    // Enter presses the focused button, or else the default button "+"; the roster box keeps its
-    // own Enter, which never gets here. Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back
-    // from every control, also from the roster box, where Tab types a TAB.
+  protected:
+    // Enter presses the default button "+" wherever the focus is (a focused button takes Space,
+    // as every button does); the roster box keeps its own Enter, which never gets here. Ctrl+Tab
+    // and Ctrl+Shift+Tab move the focus on and back from every control, also from the roster
+    // box, where Tab types a TAB.
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window ends the program and the roster with it: while the roster holds more
+    // than its header, the user is asked first and may keep the window open.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // A label that shows one field of the sheet, with the text it shows now. A caption that is
     // data also names the value box beside it for screen readers, or `unnamed` while empty.
     struct BoundLabel {
@@ -69,9 +76,22 @@ private:
     // then refreshes.
     template <typename Handler>
     void Run(Handler&& handler);
+    // Hands the roster box's text to the engine when the user has edited it (typed, pasted,
+    // undone or redone) since the engine last had it.
+    void TakeRosterEdits();
     void Print();
     void Refresh();
+    // Brings the roster box to the engine's roster text as one step of the box's own undo
+    // history, so that the user can undo what "Inserisci" and "<<   Reset" did to it.
     void RefreshRosterBox();
+    // Whether ending the program now would lose roster text that the user has not agreed to lose.
+    bool RosterAtRisk();
+    // Asks the user whether to close and lose the roster; remembers a yes until the roster or
+    // the sheet next changes.
+    bool ConfirmDiscardRoster();
+    // The desktop's logout: asks as a close does, where the session manager lets the program ask.
+    void CommitData(QSessionManager& manager);
+    void PlaceOnScreen();
 
     Generator& generator_;
     RosterPrintService& print_service_;
@@ -93,6 +113,8 @@ private:
     std::string label24_shown_;
     std::vector<std::string> list2_items_shown_;
     std::string roster_shown_;  // the roster text the box showed after the last handler
+    bool discard_confirmed_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace png::app

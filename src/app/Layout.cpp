@@ -180,6 +180,11 @@ constexpr auto kFigureTable = std::to_array<FigureRow>({
     {11, Row(0), "Punti",                 F::kNone,               615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
 });
 
+// What a click on the roll-threshold label does; the label's description is its figure.
+constexpr const char* kThresholdTip =
+    "Soglia di tiro: FR, AG, CO, IN, IT e PR si ritirano finché non la raggiungono. Un clic la "
+    "alza di 2 (dopo 102 torna a 20); vale dalla prossima razza scelta";
+
 constexpr auto kControlTable = std::to_array<ControlRow>({
     // name       kind                   frame  x     y     w     h      text          tooltip        what              hint
     {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          "Le frecce e Spazio scelgono la razza"},
@@ -190,31 +195,31 @@ constexpr auto kControlTable = std::to_array<ControlRow>({
     {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               "Aggiunge il personaggio all'elenco"},
     {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               "Stampa l'elenco"},
     {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", "",            "",               "Riporta l'elenco alla sola intestazione"},
-    {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           "",            "Soglia di tiro", ""},
+    {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           kThresholdTip, "Soglia di tiro", ""},
     {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           "",            "",               ""},
 });
 
 constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
-    // text                 x     y     w     h
-    {"+2 FR",            { 120,  600,  615,  372}},
-    {"+2 AG",            { 720,  600,  615,  372}},
-    {"+2 CO",            { 120,  960,  615,  372}},
-    {"+2 IN",            { 720,  960,  615,  372}},
-    {"+2 IT",            { 120, 1320,  615,  372}},
-    {"+2 PR",            { 720, 1320,  615,  372}},
-    {"+10 Movimento",    { 120, 1680, 1215,  255}},
-    {"+5 Armi",          { 120, 1920, 1215,  255}},
-    {"+5 Generiche",     { 120, 2160, 1215,  255}},
-    {"+5 Sotterfugio",   { 120, 2400, 1215,  255}},
-    {"+5 Magiche",       { 120, 2640, 1215,  255}},
-    {"+5 BO/BD",         { 120, 2880, 1215,  255}},
-    {"+10 Perc./Tracce", { 120, 3120, 1215,  495}},
-    {"+3 PF/Grado",      { 120, 3600, 1215,  255}},
-    {"+10 Leadership",   { 120, 3840, 1215,  255}},
-    {"+1 Lista Inc.",    { 120, 4080, 1215,  255}},
-    {"+10 TR",           { 120, 4320, 1215,  255}},
-    {"Add. +2",          { 120, 4560,  615,  495}},
-    {"Arma +15",         { 720, 4560,  615,  495}},
+    // text                 x     y     w     h     hint
+    {"+2 FR",            { 120,  600,  615,  372}, "Spende un punto per aumentare FR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+2 AG",            { 720,  600,  615,  372}, "Spende un punto per aumentare AG di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+2 CO",            { 120,  960,  615,  372}, "Spende un punto per aumentare CO di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+2 IN",            { 720,  960,  615,  372}, "Spende un punto per aumentare IN di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+2 IT",            { 120, 1320,  615,  372}, "Spende un punto per aumentare IT di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+2 PR",            { 720, 1320,  615,  372}, "Spende un punto per aumentare PR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
+    {"+10 Movimento",    { 120, 1680, 1215,  255}, "Spende un punto per aggiungere 10 a Movimento e Manovra in ogni armatura"},
+    {"+5 Armi",          { 120, 1920, 1215,  255}, "Spende un punto per aggiungere 5 al bonus offensivo di entrambe le armi"},
+    {"+5 Generiche",     { 120, 2160, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità generica"},
+    {"+5 Sotterfugio",   { 120, 2400, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità di sotterfugio"},
+    {"+5 Magiche",       { 120, 2640, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità magica"},
+    {"+5 BO/BD",         { 120, 2880, 1215,  255}, "Spende un punto per aggiungere 5 ai bonus offensivi, al bonus difensivo, agli incantesimi base e a quelli diretti"},
+    {"+10 Perc./Tracce", { 120, 3120, 1215,  495}, "Spende un punto per aggiungere 10 a Percezione e a Seguire tracce"},
+    {"+3 PF/Grado",      { 120, 3600, 1215,  255}, "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita tirati con i dadi"},
+    {"+10 Leadership",   { 120, 3840, 1215,  255}, "Spende un punto per aggiungere 10 a Leadership"},
+    {"+1 Lista Inc.",    { 120, 4080, 1215,  255}, "Spende un punto per aggiungere una lista di incantesimi"},
+    {"+10 TR",           { 120, 4320, 1215,  255}, "Spende un punto per aggiungere 10 a ciascuno dei quattro tiri resistenza"},
+    {"Add. +2",          { 120, 4560,  615,  495}, "Spende un punto per aggiungere \" + 2\" ai punti magia"},
+    {"Arma +15",         { 720, 4560,  615,  495}, "Spende un punto per aggiungere 15 al bonus offensivo della prima arma, segnato con *"},
 });
 // clang-format on
 static_assert(kFrameTable.size() == kFrameCount);

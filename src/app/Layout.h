@@ -110,6 +110,7 @@ extern const std::array<ControlRow, kControlCount> kControls;
 struct OptionButtonRow {
     const char* text;
     TwipRect rect;
+    const char* hint;  // what a click does: the button's tooltip and its screen-reader description
 };
 extern const std::array<OptionButtonRow, kOptionCount> kOptionButtons;
 inline constexpr int kOptionFrame = 11;

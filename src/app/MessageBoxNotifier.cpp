@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "app/PrintService.h"
 
@@ -10,7 +11,7 @@ namespace png::app {
 namespace {
 
 class MessageBoxNotifier final : public UserNotifier {
-public:
+  public:
     explicit MessageBoxNotifier(QWidget* parent) : parent_(parent) {}
 
     void Warn(const QString& title, const QString& text) override {
@@ -18,7 +19,20 @@ public:
         QMessageBox::warning(parent, title, text);
     }
 
-private:
+    bool Confirm(const QString& title, const QString& question, const QString& go_on,
+                 const QString& keep) override {
+        QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton, parent);
+        box.setWindowModality(Qt::ApplicationModal);
+        QPushButton* go_on_button = box.addButton(go_on, QMessageBox::DestructiveRole);
+        QPushButton* keep_button = box.addButton(keep, QMessageBox::RejectRole);
+        box.setDefaultButton(keep_button);
+        box.setEscapeButton(keep_button);
+        box.exec();
+        return box.clickedButton() == go_on_button;
+    }
+
+  private:
     QPointer<QWidget> parent_;
 };
 

@@ -1,5 +1,5 @@
 // The window's own widgets: selection lists, value boxes, the clickable label, the hot area,
-// wrapping buttons.
+// wrapping buttons, the roster box.
 #include "app/Widgets.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ namespace {
 
 // Draws entries as usual but sizes them all alike.
 class FixedSizeDelegate : public QStyledItemDelegate {
-public:
+  public:
     FixedSizeDelegate(QSize size, QObject* parent) : QStyledItemDelegate(parent), size_(size) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -23,7 +23,7 @@ public:
         return QSize(size_.width() > 0 ? size_.width() : natural.width(), size_.height());
     }
 
-private:
+  private:
     QSize size_;
 };
 
@@ -66,6 +66,7 @@ void SelectionList::ShowSelection(const QString& text) {
     showing_ = true;
     if (wanted == nullptr) {
         clearSelection();
+        if (no_current_on_focus_) selectionModel()->clearCurrentIndex();
     } else {
         setCurrentItem(wanted, QItemSelectionModel::ClearAndSelect);
     }
@@ -111,13 +112,35 @@ void SelectionList::keyPressEvent(QKeyEvent* event) {
     }
     // Whatever the modifiers: Ctrl+Space would otherwise take the selection away, no choice made.
     const QPersistentModelIndex current = currentIndex();
-    if (!current.isValid()) return;
+    if (!current.isValid()) {
+        // No entry current yet: Space takes the first, as an arrow key would.
+        const QModelIndex first = moveCursor(MoveHome, Qt::NoModifier);
+        if (first.isValid()) setCurrentIndex(first);
+        return;
+    }
     if (selectionModel()->isSelected(current)) {
         // Space on the entry already selected is a new choice, as a click on it is.
         emit userSelected(current.data().toString());
     } else {
         selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
     }
+}
+
+void SelectionList::focusInEvent(QFocusEvent* event) {
+    const bool had_current = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    // The view makes its first entry current on the focus; the next arrow would then pass over it.
+    if (no_current_on_focus_ && !had_current && selectedItems().isEmpty()) {
+        selectionModel()->clearCurrentIndex();
+    }
+}
+
+QModelIndex SelectionList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // From no current entry the view's every move lands on the first entry; End means the last.
+    if (!currentIndex().isValid() && action == MoveEnd && count() > 0) {
+        return indexFromItem(item(count() - 1));
+    }
+    return QListWidget::moveCursor(action, modifiers);
 }
 
 void SelectionList::keyboardSearch(const QString& search) {
@@ -175,6 +198,22 @@ void WrapButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(TextRect(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
                          isEnabled(), text, QPalette::ButtonText);
+}
+
+RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void RosterBox::keyPressEvent(QKeyEvent* event) {
+    // Desktops differ in which of the two keys their key scheme binds to redo.
+    const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    const bool redo_key =
+        key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    if (redo_key && !isReadOnly()) {
+        redo();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 }  // namespace png::app

@@ -1,10 +1,12 @@
 // The few widgets the window needs beyond Qt's own: lists that report each user selection once,
-// value boxes, a clickable label, a hot area that reports the pointer, buttons whose text wraps.
+// value boxes, a clickable label, a hot area that reports the pointer, buttons whose text wraps,
+// the roster box.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -16,7 +18,7 @@ namespace png::app {
 // entries. Changes made through ShowItems/ShowSelection emit nothing.
 class SelectionList : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit SelectionList(QWidget* parent = nullptr);
 
     // Replaces the entries when they differ from `items`; the selection is then gone.
@@ -29,18 +31,26 @@ public:
     void SetRowSize(int width, int height);
     // Finds the entry that starts with the letters typed so far, as a list does.
     void keyboardSearch(const QString& search) override;
+    // With `on`, no entry is current while none is selected, neither after the focus comes nor
+    // after ShowSelection clears the selection, so that the first key (an arrow, Home, Space)
+    // chooses the first entry and End the last one. Off by default: the focus then makes the
+    // first entry current, as in any list.
+    void SetNoCurrentOnFocus(bool on) { no_current_on_focus_ = on; }
 
-signals:
+  signals:
     void userSelected(const QString& text);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
-private:
+  private:
     void OnSelectionChanged();
 
     bool showing_ = false;
+    bool no_current_on_focus_ = false;
     QElapsedTimer typed_;  // since the last letter typed to find an entry
     // What ShowSelection last showed, and whether the user has changed the selection since.
     QString shown_selection_;
@@ -51,27 +61,27 @@ private:
 // can tell the figure from what it is (see Accessibility.h).
 class ValueBox : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ValueBox(QWidget* parent = nullptr);
 };
 
 // A label that emits `clicked` for a left-button press and release inside it, or for click().
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
     // Does what a click with the mouse does: emits `clicked`.
     void click();
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 
@@ -79,27 +89,38 @@ private:
 // that no other control covers.
 class HoverArea : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit HoverArea(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void pointerMoved();
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // A push button whose text wraps onto a second line, at word breaks, when one line is too narrow.
 class WrapButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit WrapButton(const QString& text, QWidget* parent = nullptr);
 
     // The rectangle the text is drawn in, in the button's coordinates.
     QRect TextRect() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// The roster box: a plain-text editor whose undo history the window extends with its own changes
+// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes.
+class RosterBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit RosterBox(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace png::app

@@ -86,6 +86,10 @@ const std::string& RosterHeader() {
     return header;
 }
 
+bool RosterHoldsMoreThanHeader(std::string_view roster) {
+    return !std::string_view(RosterHeader()).starts_with(roster);
+}
+
 void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }
 
 void AppendRosterRow(GeneratorState& g) {

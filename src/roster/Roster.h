@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sheet/GeneratorState.h"
 
@@ -9,6 +10,10 @@ namespace png {
 
 // The header row, ending with CR LF.
 const std::string& RosterHeader();
+
+// Whether `roster` holds anything that is not part of the header row: a character row or a hand
+// edit. The header alone, a leading part of it and the empty text hold nothing to lose.
+bool RosterHoldsMoreThanHeader(std::string_view roster);
 
 // Sets the roster text to the header row alone.
 void ResetRoster(GeneratorState& g);

@@ -4,12 +4,13 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/Layout.h"
 
 namespace png::app::test {
 namespace {
 
 class AccessibilityTest : public WindowTest {
-protected:
+  protected:
     QAccessibleInterface* Of(const QString& name) const {
         return QAccessible::queryAccessibleInterface(Get(name));
     }
@@ -94,6 +95,25 @@ TEST_F(AccessibilityTest, ControlsAreNamedAndTheirUseDescribed) {
     }
     EXPECT_EQ(Name("Command1_12"), "+10 Perc./Tracce");
     EXPECT_TRUE(Of("Label25")->state().invisible);
+}
+
+// What a click does, shown as a tooltip to the pointer and told to a screen reader alike.
+TEST_F(AccessibilityTest, OptionButtonsAndTheThresholdSayWhatAClickDoes) {
+    QStringList hints;
+    for (int i = 0; i < kOptionCount; ++i) {
+        const QString button = QString("Command1_%1").arg(i);
+        SCOPED_TRACE(button.toStdString());
+        const QString tip = Get(button)->toolTip();
+        EXPECT_TRUE(tip.startsWith("Spende un punto per ")) << tip.toStdString();
+        EXPECT_EQ(Of(button)->text(QAccessible::Description), tip);
+        hints << tip;
+    }
+    hints.removeDuplicates();
+    EXPECT_EQ(hints.size(), kOptionCount);
+    EXPECT_TRUE(Get("Command1_0")->toolTip().contains("FR"));
+    EXPECT_TRUE(Get("Command1_18")->toolTip().contains("prima arma"));
+    const QString threshold = Get("Label24")->toolTip();
+    EXPECT_TRUE(threshold.contains("Un clic la alza di 2")) << threshold.toStdString();
 }
 
 TEST_F(AccessibilityTest, PressingTheThresholdLabelStepsItAsAClickDoes) {

@@ -116,11 +116,36 @@ TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
     EXPECT_EQ(roster->document()->blockCount(), blocks + 1);
     EXPECT_EQ(TextOf("Level"), "2");
 
-    // A focused button takes Enter itself.
+    // Enter is "+" also on another button; Space presses the focused button.
     auto* minus = Get("Command2");
     minus->setFocus();
     QTest::keyClick(minus, Qt::Key_Return);
-    EXPECT_EQ(TextOf("Level"), "1");
+    EXPECT_EQ(TextOf("Level"), "3");
+    QTest::keyClick(minus, Qt::Key_Space);
+    EXPECT_EQ(TextOf("Level"), "2");
+}
+
+// After a profession "+" is disabled, so Enter changes nothing, wherever the focus went; the
+// focused button still takes Space.
+TEST_F(Form1Test, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
+    Play("race Nano\nprofession Guerriero");
+    ASSERT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    const CharacterSheet sheet = generator_.sheet();
+    const std::string roster = generator_.roster();
+    for (const char* name : {"Command1_0", "Command1_18", "List1", "Command4", "Command5"}) {
+        SCOPED_TRACE(name);
+        Get(name)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Get(name)->hasFocus());
+        QTest::keyClick(Get(name), Qt::Key_Return);
+        QTest::keyClick(Get(name), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(handled.count(), 0);
+        EXPECT_EQ(generator_.sheet(), sheet);
+        EXPECT_EQ(generator_.roster(), roster);
+    }
+    QTest::keyClick(Get("Command1_0"), Qt::Key_Space);
+    EXPECT_EQ(handled.count(), 1);
+    EXPECT_FALSE(Get("Command1_0")->isEnabled());
 }
 
 TEST_F(Form1Test, ThresholdRunsUpTo102ThenWrapsTo20) {

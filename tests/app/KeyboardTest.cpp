@@ -11,7 +11,7 @@ namespace png::app::test {
 namespace {
 
 class KeyboardTest : public WindowTest {
-protected:
+  protected:
     QWidget* Focused() const { return QApplication::focusWidget(); }
     QString FocusedName() const { return Focused() ? Focused()->objectName() : QString("none"); }
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrder) {
-    const QStringList at_start = {"List1", "Command2", "Command3", "List2",
+    const QStringList at_start = {"List1",  "Command2", "Command3", "List2",
                                   "RTBox1", "Command4", "Command5"};
     EXPECT_EQ(TabRound(Get("List1")), at_start);
     // Backwards, Shift+Tab (Ctrl+Shift+Tab out of the roster box) runs the same round.
@@ -85,15 +85,21 @@ TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
     auto* list = Get<QListWidget>("List2");
     QSignalSpy handled(window_.get(), &Form1::refreshed);
 
+    // No entry is current when the list takes the focus, so the first key lands on the first
+    // entry: the arrows can reach every profession, the first one included.
+    constexpr int kLast = -2;
     struct Step {
         const char* what;
         Qt::Key key;  // pressed on the profession list; Qt::Key_unknown for none
-        int chosen;   // the entry chosen, or -1 for none
+        int chosen;   // the entry chosen, kLast for the last one, or -1 for none
     };
     const Step steps[] = {
         {"focus alone", Qt::Key_unknown, -1},
-        {"space on the first entry", Qt::Key_Space, 0},
-        {"down from the first entry", Qt::Key_Down, 1},
+        {"space", Qt::Key_Space, 0},
+        {"down", Qt::Key_Down, 0},
+        {"up", Qt::Key_Up, 0},
+        {"end", Qt::Key_End, kLast},
+        {"down again, after another race", Qt::Key_Down, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -105,8 +111,9 @@ TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
         Press(Qt::Key_Tab);
         ASSERT_EQ(Focused(), list);
         if (step.key != Qt::Key_unknown) Press(step.key);
-        if (step.chosen >= 0) {
-            const std::string profession = list->item(step.chosen)->text().toStdString();
+        if (step.chosen != -1) {
+            const int row = step.chosen == kLast ? list->count() - 1 : step.chosen;
+            const std::string profession = list->item(row)->text().toStdString();
             reference.ChooseProfession(profession);
             EXPECT_EQ(generator_.controls().ProfessionSelected, profession);
             EXPECT_EQ(handled.count(), before + 1);
@@ -174,10 +181,10 @@ TEST_F(KeyboardTest, KeysStepTheThresholdAndRevealTheResetButton) {
     EXPECT_EQ(FocusedName(), "Command6");
     Play("type x");  // the reset must take the typed text away too
     Get("Command6")->setFocus(Qt::TabFocusReason);
-    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
     EXPECT_FALSE(Get("Command6")->isVisible());
     EXPECT_EQ(generator_.roster(), roster);
-    EXPECT_EQ(TextOf("Level"), "1");  // Enter went to the focused button, not to "+"
+    EXPECT_EQ(TextOf("Level"), "1");
 }
 
 }  // namespace

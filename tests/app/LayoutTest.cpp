@@ -3,11 +3,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QScreen>
 #include <QTextDocument>
+#include <QWindow>
 #include <cmath>
 
 #include "WindowFixture.h"
 #include "app/Widgets.h"
+#include "app/WindowPlacement.h"
 
 namespace png::app::test {
 namespace {
@@ -209,7 +212,8 @@ TEST_F(LayoutTest, EveryControlSitsWhereTheLayoutPutsItWithItsText) {
 TEST_F(LayoutTest, WindowIsFixedWithCaptionColoursAndNoMinimiseOrMaximise) {
     EXPECT_EQ(window_->objectName(), "Form1");
     EXPECT_EQ(window_->windowTitle(), "Generatore Automatico PNG Tavro");
-    EXPECT_EQ(window_->geometry(), PxRect(1296, 1488, 9564, 6468));
+    // Where it opens depends on the screen (WindowOpensWhollyInsideTheScreen).
+    EXPECT_EQ(window_->size(), PxRect(1296, 1488, 9564, 6468).size());
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
     const Qt::WindowFlags flags = window_->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -365,6 +369,75 @@ TEST_F(LayoutTest, WindowScalesWithTheScreen) {
     const QImage image = window_->grab().toImage();
     EXPECT_NEAR(image.width(), window_->width() * factor, 1.0);
     EXPECT_NEAR(image.height(), window_->height() * factor, 1.0);
+}
+
+// The tests also run on a 1280 by 1024 screen at scale factor 2 (window_test.small_screen), where
+// the layout position would put the window's right and bottom edges off the screen.
+TEST_F(LayoutTest, WindowOpensWhollyInsideTheScreen) {
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QMargins margins = window_->windowHandle()->frameMargins();
+    const QRect laid_out = PxRect(1296, 1488, 9564, 6468).marginsAdded(margins);
+    SCOPED_TRACE(QString("screen %1,%2 %3x%4, window frame %5,%6 %7x%8")
+                     .arg(available.x())
+                     .arg(available.y())
+                     .arg(available.width())
+                     .arg(available.height())
+                     .arg(frame.x())
+                     .arg(frame.y())
+                     .arg(frame.width())
+                     .arg(frame.height())
+                     .toStdString());
+    EXPECT_EQ(frame.size(), laid_out.size());
+    // Across and down alike: at the layout position where that lies inside the screen, else
+    // inside it, or, where the window is larger than the screen, from the screen's first pixel.
+    struct Axis {
+        const char* what;
+        int at, laid_out_at, length, screen_at, screen_length;
+    };
+    const Axis axes[] = {
+        {"across", frame.x(), laid_out.x(), frame.width(), available.x(), available.width()},
+        {"down", frame.y(), laid_out.y(), frame.height(), available.y(), available.height()},
+    };
+    for (const Axis& a : axes) {
+        SCOPED_TRACE(a.what);
+        const int screen_end = a.screen_at + a.screen_length;
+        if (a.laid_out_at >= a.screen_at && a.laid_out_at + a.length <= screen_end) {
+            EXPECT_EQ(a.at, a.laid_out_at);
+        } else if (a.length <= a.screen_length) {
+            EXPECT_GE(a.at, a.screen_at);
+            EXPECT_LE(a.at + a.length, screen_end);
+        } else {
+            EXPECT_EQ(a.at, a.screen_at);
+        }
+    }
+}
+
+TEST(WindowPlacement, MovesTheWindowOnlyAsFarAsItMustToLieInside) {
+    const QRect client(86, 99, 638, 431);  // the window's layout place
+    const QMargins frame(1, 20, 1, 1);     // thin borders and a title bar
+    struct Case {
+        const char* what;
+        QRect available;
+        QPoint placed;  // where the client area goes
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fits where it is",                       {0, 0, 1280, 1024},     {86, 99}},
+        {"1280x1024 at scale 2",                   {0, 0, 640, 512},       {1, 80}},
+        {"a panel along the top",                  {0, 100, 1280, 924},    {86, 120}},
+        {"a screen left of the origin",            {-1280, 0, 1280, 1024}, {-639, 99}},
+        {"too small: frame at the top left",       {10, 10, 400, 300},     {11, 30}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = PlaceInside(client, frame, c.available);
+        EXPECT_EQ(placed, QRect(c.placed, client.size()));
+        if (c.available.width() >= 640 && c.available.height() >= 452) {
+            EXPECT_TRUE(c.available.contains(placed.marginsAdded(frame)));
+        }
+    }
 }
 
 TEST_F(LayoutTest, FontIsTheProgramsOwn) {

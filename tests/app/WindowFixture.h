@@ -29,7 +29,7 @@ namespace png::app::test {
 
 // Records every print and answers with a fixed message ("" for success).
 class RecordingPrintService final : public RosterPrintService {
-public:
+  public:
     QString Print(Generator& generator) override {
         printed.push_back(generator.roster());
         return answer;
@@ -38,16 +38,27 @@ public:
     std::vector<std::string> printed;  // the roster text of each print
 };
 
+// Records every message and question; answers each question with `answer`.
 class RecordingNotifier final : public UserNotifier {
-public:
+  public:
     void Warn(const QString& title, const QString& text) override {
         warnings.emplace_back(title, text);
     }
+    bool Confirm(const QString& title, const QString& question, const QString& go_on,
+                 const QString& keep) override {
+        questions.push_back({title, question, go_on, keep});
+        return answer;
+    }
     std::vector<std::pair<QString, QString>> warnings;
+    struct Question {
+        QString title, question, go_on, keep;
+    };
+    std::vector<Question> questions;
+    bool answer = false;
 };
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_ = std::make_unique<Form1>(generator_, print_service_, notifier_);
         ShowForScenario(*window_);

@@ -129,7 +129,7 @@ rc::Gen<Event> AnyEvent() {
 
 // Records every print and answers with the same message each time ("" for success).
 class AnsweringPrintService final : public app::RosterPrintService {
-public:
+  public:
     explicit AnsweringPrintService(QString answer) : answer_(std::move(answer)) {}
     QString Print(Generator& generator) override {
         printed.push_back(generator.roster());
@@ -137,13 +137,17 @@ public:
     }
     std::vector<std::string> printed;
 
-private:
+  private:
     QString answer_;
 };
 
 class RecordingNotifier final : public app::UserNotifier {
-public:
+  public:
     void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
+    // Keeps the window: closing it would end the session under test.
+    bool Confirm(const QString&, const QString&, const QString&, const QString&) override {
+        return false;
+    }
     std::vector<QString> warnings;
 };
 
@@ -237,7 +241,7 @@ const QString kNoPrinter =
 // A window over an engine with a seeded source, beside a second engine on the same source that
 // the test drives with the handlers directly.
 class WindowSession {
-public:
+  public:
     WindowSession(std::uint32_t seed, int extremes, const std::string& separator, bool printer,
                   Tally& tally)
         : window_random_(seed, extremes),
@@ -287,7 +291,7 @@ public:
         Compare(name.str());
     }
 
-private:
+  private:
     // Whether the event reaches a handler, by the controls' states before it.
     bool Handled(const Event& event) const {
         const ControlStates& c = shadow_.controls();

@@ -167,5 +167,27 @@ TEST(Roster, ResetDiscardsRowsAndHandEdits) {
     EXPECT_EQ(g.roster, ExpectedHeader());
 }
 
+TEST(Roster, HoldsMoreThanHeaderOnlyWithRowsOrTypedText) {
+    const std::string header = ExpectedHeader();
+    struct Case {
+        const char* what;
+        std::string roster;
+        bool holds_more;
+    };
+    const Case cases[] = {
+        {"header alone", header, false},
+        {"empty", "", false},
+        {"header without its line break", header.substr(0, header.size() - 2), false},
+        {"a row", header + "\r\n" + kMarkedWarriorRow, true},
+        {"one typed blank after it", header + " ", true},
+        {"header changed by hand", "X" + header.substr(1), true},
+        {"text typed over everything", "nota", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RosterHoldsMoreThanHeader(c.roster), c.holds_more);
+    }
+}
+
 }  // namespace
 }  // namespace png
