@@ -37,6 +37,7 @@ PNG_PACKAGES=(
 
 # ensure_packages PKG...: installs those of the packages that are missing, via sudo when not root.
 ensure_packages() {
+    [ $# -gt 0 ] || return 0
     # One query for all of them: this runs on every start of scripts/run.
     local missing=()
     mapfile -t missing < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null |
