@@ -4,10 +4,6 @@
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/AppId.cmake)
 
-# Debian keeps the programs of section games in /usr/games (and /usr/local/games), both on its
-# users' PATH; an install into a home folder wants bin, which ~/.profile puts on the PATH.
-set(PNG_INSTALL_GAMESDIR "games" CACHE STRING
-    "Folder under the install prefix for the program (games, or bin for an install in ~/.local)")
 # The package's documentation folder, named after the package as Debian wants it.
 set(png_docdir ${CMAKE_INSTALL_DATADIR}/doc/${PNG_PACKAGE_NAME})
 # Folders as Debian makes them, whatever the umask of the user who builds the package.
