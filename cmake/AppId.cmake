@@ -6,3 +6,8 @@ set(PNG_APP_ID "io.github.tavro.GeneratorePng")
 set(PNG_PACKAGE_NAME "generatore-png-tavro")
 # Sizes of the PNG icons under data/icons/hicolor/; the drawing itself is in scalable/apps/.
 set(PNG_APP_ICON_SIZES 16 24 32 48 64 128 256)
+# Folder of the program under the install prefix. Debian keeps the programs of section games in
+# /usr/games (and /usr/local/games), both on its users' PATH; an install into a home folder wants
+# bin, which ~/.profile puts on the PATH.
+set(PNG_INSTALL_GAMESDIR "games" CACHE STRING
+    "Folder under the install prefix for the program (games, or bin for an install in ~/.local)")

@@ -3,28 +3,45 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Packages to build the program and run every test.
-PNG_PACKAGES=(
-    cmake ninja-build g++ pkgconf
-    qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-    cups cups-client cups-filters poppler-utils libcups2-dev
-    clang-14 libclang-rt-14-dev
+# Packages to build the program and run it: compiler and build tools, Qt's development packages,
+# CUPS' client headers and the window's font. scripts/run installs only these.
+PNG_BUILD_PACKAGES=(
+    cmake ninja-build g++
+    qt6-base-dev libgl-dev libcups2-dev
+    fonts-liberation2
+)
+
+# Packages to build the Debian package: the build, and dpkg-shlibdeps and file for cpack.
+PNG_PACKAGE_PACKAGES=(
+    "${PNG_BUILD_PACKAGES[@]}"
+    dpkg-dev file
+)
+
+# Packages to build everything and run every test and check: scripts/test installs these.
+PNG_TEST_PACKAGES=(
+    "${PNG_PACKAGE_PACKAGES[@]}"
+    libgtest-dev libgmock-dev librapidcheck-dev
+    fonts-dejavu-core fonts-dejavu-extra
+    cups cups-client cups-filters poppler-utils
+    clang-14 libclang-rt-14-dev clang-format
     xvfb xauth imagemagick
-    desktop-file-utils appstream dpkg-dev fakeroot file
+    desktop-file-utils appstream lintian
     at-spi2-core python3-pyatspi dbus-x11
+)
+
+# Everything, the benchmarks included.
+PNG_PACKAGES=(
+    "${PNG_TEST_PACKAGES[@]}"
+    libbenchmark-dev
 )
 
 # ensure_packages PKG...: installs those of the packages that are missing, via sudo when not root.
 ensure_packages() {
+    [ $# -gt 0 ] || return 0
+    # One query for all of them: this runs on every start of scripts/run.
     local missing=()
-    local pkg
-    for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
-        fi
-    done
+    mapfile -t missing < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "$@" 2>/dev/null |
+        awk '$1 ~ /^.i$/ { print $2 }' | sort -u | comm -13 - <(printf '%s\n' "$@" | sort -u))
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
     local sudo=()

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks the desktop files under data/ as shipped: the desktop entry and the metainfo pass their
-# validators and agree with each other and with the build, and every icon size is what it claims.
+# validators and agree with each other and with the build, every icon size is what it claims, and
+# the package's changelog is at the version being built.
 #
-# Usage: check_data.sh desktop|metainfo|icons DATA_DIR APP_ID EXECUTABLE VERSION SIZE...
+# Usage: check_data.sh desktop|metainfo|icons|changelog DATA_DIR APP_ID PACKAGE EXECUTABLE VERSION SIZE...
 set -euo pipefail
 # shellcheck source=testlib.sh
 source "$(dirname "$0")/testlib.sh"
 
-mode=$1 data_dir=$2 app_id=$3 executable=$4 version=$5
-shift 5
+mode=$1 data_dir=$2 app_id=$3 package=$4 executable=$5 version=$6
+shift 6
 sizes=("$@")
 readonly kCaption="Generatore Automatico PNG Tavro"
 
@@ -49,6 +50,16 @@ check_metainfo() {
     echo "ok: $file"
 }
 
+# The changelog that the package ships: its newest entry is this package at the version being built.
+check_changelog() {
+    local file=$data_dir/debian/changelog
+    [ -f "$file" ] || fail "missing $file"
+    local first
+    first=$(head -n 1 "$file")
+    expect "newest changelog entry" "${first%%)*})" "$package ($version)"
+    echo "ok: $file"
+}
+
 # png_size FILE: prints "WIDTHxHEIGHT" read from the PNG header, or nothing if FILE is no PNG.
 png_size() {
     local signature
@@ -78,5 +89,6 @@ case "$mode" in
     desktop) check_desktop ;;
     metainfo) check_metainfo ;;
     icons) check_icons ;;
+    changelog) check_changelog ;;
     *) fail "unknown check '$mode'" ;;
 esac

@@ -6,13 +6,14 @@
 # Needs root or passwordless sudo and the package tools, else it reports itself skipped; set
 # PNG_SKIP_PACKAGE_INSTALL=1 to keep it from touching the machine's packages.
 #
-# Usage: check_deb.sh CPACK BUILD_DIR PACKAGE APP_ID EXECUTABLE SANITIZED SIZE...
+# Usage: check_deb.sh CPACK BUILD_DIR PACKAGE APP_ID EXECUTABLE PROGRAM_DIR SANITIZED SIZE...
+# PROGRAM_DIR is the program's folder under /usr (games).
 set -euo pipefail
 # shellcheck source=testlib.sh
 source "$(dirname "$0")/testlib.sh"
 
-cpack=$1 build_dir=$2 package=$3 app_id=$4 executable=$5 sanitized=$6
-shift 6
+cpack=$1 build_dir=$2 package=$3 app_id=$4 executable=$5 program_dir=$6 sanitized=$7
+shift 7
 sizes=("$@")
 work_dir=$PWD/deb
 readonly kUpSeconds=3
@@ -83,8 +84,10 @@ is_installed || fail "$package is not installed after apt-get install"
 
 prefix=/usr
 desktop=$prefix/share/applications/$app_id.desktop
-files=("$prefix/bin/$executable" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml"
-       "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg")
+files=("$prefix/$program_dir/$executable" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml"
+       "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
+       "$prefix/share/man/man6/$executable.6.gz" "$prefix/share/man/it/man6/$executable.6.gz"
+       "$prefix/share/doc/$package/copyright" "$prefix/share/doc/$package/changelog.gz")
 for size in "${sizes[@]}"; do
     files+=("$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -97,10 +100,12 @@ exec_line=$(desktop_key "$desktop" Exec | sed 's/%[fFuUdDnNickvm]//g')
 read -r -a command <<<"$exec_line"
 [ ${#command[@]} -gt 0 ] || fail "no Exec command in $desktop"
 echo "starting: ${command[*]}"
-# The installed copy is found first on this PATH, as a launcher would find it; the offscreen
-# platform that the test run sets is dropped so that the program talks to the X server.
+# The command is looked up on the PATH that Debian gives a user's session (/etc/profile), as a
+# launcher would find it, with the program's own folder in front so that no other copy is taken;
+# the offscreen platform that the test run sets is dropped so that the program talks to the X
+# server.
 # shellcheck disable=SC2016 # the inner script expands its own arguments
-env -u QT_QPA_PLATFORM PATH="$prefix/bin:/usr/bin:/bin" \
+env -u QT_QPA_PLATFORM PATH="$prefix/$program_dir:/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games" \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         up_seconds=$1
         shift

@@ -2,18 +2,23 @@
 # Installs the build tree into a staging folder with `cmake --install` and checks that exactly the
 # program and its desktop files land there, each where the desktop looks for it.
 #
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID EXECUTABLE SIZE...
+# Usage: check_install.sh CMAKE BUILD_DIR PACKAGE APP_ID EXECUTABLE PROGRAM_DIR SIZE...
+# PROGRAM_DIR is the program's folder under the prefix (games, or bin when so configured).
 set -euo pipefail
 # shellcheck source=testlib.sh
 source "$(dirname "$0")/testlib.sh"
 
-cmake=$1 build_dir=$2 app_id=$3 executable=$4
-shift 4
+cmake=$1 build_dir=$2 package=$3 app_id=$4 executable=$5 program_dir=$6
+shift 6
 sizes=("$@")
 stage=$PWD/install-stage
 
 expected=(
-    "bin/$executable"
+    "$program_dir/$executable"
+    "share/man/man6/$executable.6.gz"
+    "share/man/it/man6/$executable.6.gz"
+    "share/doc/$package/copyright"
+    "share/doc/$package/changelog.gz"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -34,6 +39,6 @@ if [ "$installed" != "$wanted" ]; then
     diff <(echo "$wanted") <(echo "$installed") >&2 || true
     fail "installed files differ from the expected ones (< expected, > installed)"
 fi
-[ -x "$stage/bin/$executable" ] || fail "bin/$executable is not executable"
+[ -x "$stage/$program_dir/$executable" ] || fail "$program_dir/$executable is not executable"
 rm -rf "$stage"
 echo "ok: ${#expected[@]} files installed"
