@@ -24,7 +24,7 @@ PNG_TEST_PACKAGES=(
     fonts-dejavu-core fonts-dejavu-extra
     cups cups-client cups-filters poppler-utils
     clang-14 libclang-rt-14-dev clang-format
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick locales
     desktop-file-utils appstream lintian
     at-spi2-core python3-pyatspi dbus-x11
 )
