@@ -1,6 +1,6 @@
-// Benchmarks of the window, offscreen: a user's click on a list entry or a button, through Qt's
-// mouse events, the engine's handler and the window's refresh, until every widget has been
-// repainted and the event queue is empty.
+// Benchmarks of the window, offscreen: a user's click on a list entry or a button, or a key typed
+// in the roster box, through Qt's input events, the engine's handler (for a click) and the
+// window's refresh, until every widget has been repainted and the event queue is empty.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -103,11 +104,9 @@ void BM_WindowProfessionClick(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowProfessionClick);
 
-// "Inserisci" on a roster of 10,000 rows, put in the roster box as a hand edit before the timing.
-// 200 clicks per repetition, so the roster stays near 10,000 rows.
-void BM_WindowInsert_10000(benchmark::State& state) {
-    auto* box = Child<QPlainTextEdit>("RTBox1");
-    auto* insert = Child<QPushButton>("Command4");
+// Puts a roster of the header and 10,000 copies of the box's last row in the roster box, as a
+// hand edit, and lets the engine take it.
+void FillRoster10000(QPlainTextEdit* box, QPushButton* insert) {
     const QString row = box->toPlainText().section(QLatin1Char('\n'), -1);
     QString text = box->toPlainText().section(QLatin1Char('\n'), 0, 0);
     for (int i = 0; i < 10000; ++i) text += QLatin1Char('\n') + row;
@@ -115,12 +114,40 @@ void BM_WindowInsert_10000(benchmark::State& state) {
     box->document()->setModified(true);
     Click(insert, insert->rect().center());  // takes the hand edit into the engine
     Settle();
+}
+
+// "Inserisci" on a roster of 10,000 rows, put in the roster box as a hand edit before the timing.
+// 200 clicks per repetition, so the roster stays near 10,000 rows.
+void BM_WindowInsert_10000(benchmark::State& state) {
+    auto* box = Child<QPlainTextEdit>("RTBox1");
+    auto* insert = Child<QPushButton>("Command4");
+    FillRoster10000(box, insert);
     for (auto _ : state) {
         Click(insert, insert->rect().center());
         Settle();
     }
 }
 BENCHMARK(BM_WindowInsert_10000)->Iterations(200);
+
+// One key typed at the end of a roster of 10,000 rows, until the box is repainted; the key is
+// taken back with Backspace outside the timing.
+void BM_WindowTypeKey_10000(benchmark::State& state) {
+    auto* box = Child<QPlainTextEdit>("RTBox1");
+    auto* insert = Child<QPushButton>("Command4");
+    FillRoster10000(box, insert);
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    Settle();
+    for (auto _ : state) {
+        QTest::keyClick(box, Qt::Key_X);
+        Settle();
+        state.PauseTiming();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowTypeKey_10000)->Iterations(200);
 
 }  // namespace
 }  // namespace png::app

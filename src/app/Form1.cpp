@@ -19,6 +19,7 @@
 
 #include "app/Accessibility.h"
 #include "app/RosterBoxText.h"
+#include "app/RosterTabStops.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
 #include "roster/Roster.h"
@@ -34,9 +35,6 @@ QString Text(std::string_view utf8) {
 
 // No field ever holds a line break, so the first refresh writes every bound label.
 const std::string kNeverShown = "\n";
-
-// Tab stops of the roster box, in pixels: a typical column of figures ("57* / 40") fits one.
-constexpr int kRosterTabStop = 40;
 
 // The question before the roster is lost with the window, and its two answers.
 constexpr const char* kDiscardRosterQuestion =
@@ -176,7 +174,6 @@ void Form1::BuildControls() {
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setTabChangesFocus(false);
-                box->setTabStopDistance(kRosterTabStop);
                 rtbox1_ = box;
                 widget = box;
                 break;
@@ -214,6 +211,8 @@ void Form1::BuildControls() {
     command6_ = findChild<QPushButton*>("Command6");
     assert(list1_ && list2_ && rtbox1_ && command2_ && command3_ && command4_ && command5_ &&
            command6_ && label24_ && label25_);
+    // Placed now that the box has its size; from here on they follow every edit of its text.
+    new RosterTabStops(rtbox1_);
 
     QStringList races;
     for (const auto& name : png::kRaceNames) races << Text(name);

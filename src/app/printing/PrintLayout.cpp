@@ -6,12 +6,12 @@
 #include <cmath>
 #include <utility>
 
+#include "app/TabColumns.h"
+
 namespace png::app {
 
 namespace {
 
-// Cells wider than this share of the line set no TAB column.
-constexpr double kWidestColumnShare = 0.25;
 // Room for rounding in sums of widths; far below a device pixel.
 constexpr double kSlack = 1e-6;
 
@@ -60,7 +60,7 @@ double NextStop(double pen, const std::vector<double>& stops, const PrintGeometr
 
 // Builds the printed lines of one text line, wrapping it where it is wider than the line.
 class LineBreaker {
-public:
+  public:
     LineBreaker(const QList<QStringView>& cells, const TextWidth& width,
                 const PrintGeometry& geometry)
         : cells_(cells), width_(width), geometry_(geometry), lines_(1) {}
@@ -82,7 +82,7 @@ public:
 
     std::vector<std::vector<PrintFragment>> Take() { return std::move(lines_); }
 
-private:
+  private:
     // A word wider than the whole line, from the start of a line: as many characters on each
     // line as fit, at least one.
     void CutBetweenCharacters(const Word& word) {
@@ -176,45 +176,77 @@ QStringList SplitPrintLines(QStringView text) {
 
 std::vector<double> ColumnStops(const QStringList& lines, const TextWidth& width,
                                 const PrintGeometry& geometry) {
-    const double widest = kWidestColumnShare * geometry.line_width;
-    std::vector<double> column_widths;
-    for (const QString& line : lines) {
-        const QList<QStringView> cells = QStringView(line).split(u'\t');
-        // The last cell of a line is followed by no TAB and so sets no column.
-        for (qsizetype k = 0; k + 1 < cells.size(); ++k) {
-            const double advance = CellAdvance(cells[k], width);
-            if (advance > widest) continue;
-            if (column_widths.size() <= static_cast<std::size_t>(k)) column_widths.resize(k + 1);
-            column_widths[k] = std::max(column_widths[k], advance);
-        }
-    }
-    std::vector<double> stops;
-    double stop = 0;
-    for (double column_width : column_widths) {
-        stop += column_width + geometry.column_gap;
-        stops.push_back(stop);
-    }
-    return stops;
+    TabColumns columns([&width](QStringView cell) { return CellAdvance(cell, width); },
+                       geometry.line_width, geometry.column_gap);
+    std::vector<QStringView> views(lines.begin(), lines.end());
+    columns.Replace(0, 0, views);
+    return columns.Stops();
 }
 
 std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
-                                       const PrintGeometry& geometry, PrintCursor& cursor) {
+                                       const PrintGeometry& geometry, PrintCursor& cursor,
+                                       QStringView heading) {
     const QStringList lines = SplitPrintLines(text);
     const std::vector<double> stops = ColumnStops(lines, width, geometry);
+
+    std::vector<std::vector<PrintFragment>> heading_lines;
+    if (!heading.isEmpty() && lines.front() == heading) {
+        heading_lines = LayOutLine(lines.front(), stops, width, geometry);
+        // A heading that leaves no room for a line below it is not repeated.
+        const double room =
+            geometry.page_height - geometry.line_height * static_cast<double>(heading_lines.size());
+        if (room < geometry.line_height - kSlack) heading_lines.clear();
+    }
+    // A page reached only by empty lines gets no heading: past the last line with text, none
+    // of the item's lines is printed.
+    qsizetype last_with_text = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty()) last_with_text = i;
+    }
+
     std::vector<PrintLine> printed;
-    for (const QString& line : lines) {
-        for (auto& fragments : LayOutLine(line, stops, width, geometry)) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (auto& fragments : LayOutLine(lines[i], stops, width, geometry)) {
             // The first line of a page always stays, however little room the page has.
             if (cursor.y > kSlack &&
                 cursor.y + geometry.line_height > geometry.page_height + kSlack) {
                 ++cursor.page;
                 cursor.y = 0;
+                if (i > 0 && i <= last_with_text) {
+                    for (const auto& repeat : heading_lines) {
+                        printed.push_back({cursor.page, cursor.y, repeat, true});
+                        cursor.y += geometry.line_height;
+                    }
+                }
             }
             printed.push_back({cursor.page, cursor.y, std::move(fragments)});
             cursor.y += geometry.line_height;
         }
     }
     return printed;
+}
+
+PrintDocumentLayout LayOutPrintDocument(const std::vector<PrintItemText>& items,
+                                        QStringView heading) {
+    const auto lay_out = [&](bool numbered) {
+        PrintDocumentLayout document;
+        PrintCursor cursor;
+        for (const PrintItemText& item : items) {
+            PrintGeometry geometry = item.geometry;
+            if (numbered) geometry.page_height -= geometry.foot_room;
+            document.items.push_back(
+                LayOutPrintItem(item.text, item.width, geometry, cursor, heading));
+            for (const PrintLine& line : document.items.back()) {
+                if (!line.fragments.empty()) {
+                    document.page_count = std::max(document.page_count, line.page + 1);
+                }
+            }
+        }
+        return document;
+    };
+    PrintDocumentLayout document = lay_out(false);
+    if (document.page_count > 1) document = lay_out(true);
+    return document;
 }
 
 }  // namespace png::app

@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QRect>
 #include <algorithm>
+#include <utility>
+
+#include "roster/Roster.h"
 
 namespace png::app {
 
@@ -20,7 +23,7 @@ constexpr double kPointsPerInch = 72.0;
 QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {}
 
 QtPrinter::~QtPrinter() {
-    if (open_) painter_.end();
+    if (open_) EndDocument();
 }
 
 void QtPrinter::SetUnitCentimetres() { inches_per_unit_ = 1.0 / kCentimetresPerInch; }
@@ -43,39 +46,27 @@ void QtPrinter::PrintItem(std::string_view text) {
     const double origin_from_paper = -left_inches_ * resolution;
     const double origin = std::max(0.0, origin_from_paper - printable.left());
 
-    PrintGeometry geometry;
-    geometry.line_width = printable.width() - origin;
-    geometry.line_height = metrics.lineSpacing();
-    geometry.page_height = printable.height();
-    geometry.column_gap = metrics.horizontalAdvance(QStringLiteral("00"));
-    geometry.tab_interval = metrics.horizontalAdvance(QStringLiteral("00000000"));
-    const TextWidth width = [&metrics](const QString& s) { return metrics.horizontalAdvance(s); };
-
-    const QString item = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    for (const PrintLine& line : LayOutPrintItem(item, width, geometry, cursor_)) {
-        if (line.fragments.empty()) continue;
-        // Pages holding only empty lines are still pages of the document.
-        while (painted_page_ < line.page) {
-            if (!printer_.newPage()) {
-                Fail(QStringLiteral("impossibile passare alla pagina successiva"));
-                printer_.abort();
-                painter_.end();
-                open_ = false;
-                return;
-            }
-            ++painted_page_;
-        }
-        const double baseline = line.y + metrics.ascent();
-        for (const PrintFragment& fragment : line.fragments) {
-            painter_.drawText(QPointF(origin + fragment.x, baseline), fragment.text);
-        }
-    }
+    PrintItemText item;
+    item.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    item.width = [metrics](const QString& s) { return metrics.horizontalAdvance(s); };
+    item.geometry.line_width = printable.width() - origin;
+    item.geometry.line_height = metrics.lineSpacing();
+    item.geometry.page_height = printable.height();
+    item.geometry.column_gap = metrics.horizontalAdvance(QStringLiteral("00"));
+    item.geometry.tab_interval = metrics.horizontalAdvance(QStringLiteral("00000000"));
+    item.geometry.foot_room = 2 * metrics.lineSpacing();
+    items_.push_back(std::move(item));
+    item_paints_.push_back({painter_.font(), origin, metrics.ascent(), metrics.descent()});
 }
 
 void QtPrinter::EndDocument() {
-    if (open_ && !painter_.end()) Fail(QStringLiteral("impossibile inviare il documento"));
+    if (open_ && !failed_ && PaintDocument() && !painter_.end()) {
+        Fail(QStringLiteral("impossibile inviare il documento"));
+    }
     open_ = false;
     failed_ = false;
+    items_.clear();
+    item_paints_.clear();
 }
 
 bool QtPrinter::BeginDocument() {
@@ -85,9 +76,52 @@ bool QtPrinter::BeginDocument() {
     }
     open_ = true;
     default_font_ = painter_.font();
-    cursor_ = PrintCursor{};
-    painted_page_ = 0;
     return true;
+}
+
+bool QtPrinter::PaintDocument() {
+    const std::string& header = RosterHeader();
+    // The header row without its line break.
+    const QString heading =
+        QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())).chopped(2);
+    const PrintDocumentLayout document = LayOutPrintDocument(items_, heading);
+    int painted_page = 0;
+    for (std::size_t i = 0; i < document.items.size(); ++i) {
+        const ItemPaint& paint = item_paints_[i];
+        painter_.setFont(paint.font);
+        for (const PrintLine& line : document.items[i]) {
+            if (line.fragments.empty()) continue;
+            // Pages holding only empty lines are still pages of the document.
+            while (painted_page < line.page) {
+                PaintPageNumber(painted_page, document.page_count);
+                if (!printer_.newPage()) {
+                    Fail(QStringLiteral("impossibile passare alla pagina successiva"));
+                    printer_.abort();
+                    painter_.end();
+                    return false;
+                }
+                ++painted_page;
+                painter_.setFont(paint.font);
+            }
+            const double baseline = line.y + paint.ascent;
+            for (const PrintFragment& fragment : line.fragments) {
+                painter_.drawText(QPointF(paint.origin + fragment.x, baseline), fragment.text);
+            }
+        }
+    }
+    if (document.page_count > 0) PaintPageNumber(painted_page, document.page_count);
+    return true;
+}
+
+void QtPrinter::PaintPageNumber(int page, int page_count) {
+    if (page_count < 2 || item_paints_.empty()) return;
+    const ItemPaint& paint = item_paints_.back();
+    const PrintGeometry& geometry = items_.back().geometry;
+    painter_.setFont(paint.font);
+    const QString number = QStringLiteral("%1/%2").arg(page + 1).arg(page_count);
+    const double width = items_.back().width(number);
+    const double x = paint.origin + std::max(0.0, (geometry.line_width - width) / 2);
+    painter_.drawText(QPointF(x, geometry.page_height - paint.descent), number);
 }
 
 void QtPrinter::Fail(const QString& what) {

@@ -10,16 +10,22 @@
 //   an origin that would fall outside the printable area is moved onto its left edge. Until a
 //   unit is set, coordinates are in points.
 // - Lines start at the top of the printable area and run down to its bottom; line breaks, TAB
-//   columns, wrapping of wide lines and page breaks follow PrintLayout.h. The column gap is the
-//   width of two digits and the stops past the computed columns come every eight digits.
-// - A document begins with the first item after construction or after EndDocument, and
-//   EndDocument hands its pages to the printer; a document with no item prints nothing.
+//   columns, wrapping of wide lines, page breaks, the repeated roster header and the room for
+//   page numbers follow PrintLayout.h. The column gap is the width of two digits and the stops
+//   past the computed columns come every eight digits.
+// - Page numbers: each page of a document of several pages carries "page/pages" (as "1/3") on
+//   the last line of its printable area, centred between the origin and the right edge, in the
+//   font of the document's last item; two lines are kept free for it.
+// - A document begins with the first item after construction or after EndDocument. Its items
+//   are laid out and painted at EndDocument, once the number of pages is known, and then handed
+//   to the printer; a document with no item prints nothing.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
 #include <QString>
 #include <string_view>
+#include <vector>
 
 #include "app/printing/PrintLayout.h"
 #include "roster/Printing.h"
@@ -29,7 +35,7 @@ class QPrinter;
 namespace png::app {
 
 class QtPrinter final : public Printer {
-public:
+  public:
     // `printer` is set up by the caller (which printer, paper) and must outlive this object.
     explicit QtPrinter(QPrinter& printer);
     // Ends a document left open, so that its pages are not lost.
@@ -45,8 +51,19 @@ public:
     // After a failure the rest of that document is dropped; the next document is tried afresh.
     const QString& error() const { return error_; }
 
-private:
+  private:
+    // What painting an item needs beyond its layout.
+    struct ItemPaint {
+        QFont font;
+        double origin;  // from the left edge of the printable area
+        double ascent;
+        double descent;
+    };
+
     bool BeginDocument();
+    // Paints the laid-out document; false (after Fail) when a page could not be started.
+    bool PaintDocument();
+    void PaintPageNumber(int page, int page_count);
     void Fail(const QString& what);
 
     QPrinter& printer_;
@@ -57,8 +74,8 @@ private:
     bool open_ = false;
     bool failed_ = false;  // the current document failed and is being dropped
     QFont default_font_;
-    PrintCursor cursor_;
-    int painted_page_ = 0;
+    std::vector<PrintItemText> items_;  // of the open document
+    std::vector<ItemPaint> item_paints_;
     QString error_;
 };
 

@@ -162,5 +162,108 @@ TEST(LayOutPrintItem, AWrappedLineTakesAsManyLinesAsItNeedsAcrossPages) {
     EXPECT_EQ(lines[3].fragments, (Fragments{{0, "dd"}}));
 }
 
+// Where each line went: its page, its top, its first word, and whether it repeats the heading.
+struct Placed {
+    int page;
+    double y;
+    QString first;
+    bool heading;
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* os) {
+    *os << "{" << p.page << ", " << p.y << ", \"" << p.first.toStdString() << "\""
+        << (p.heading ? ", heading" : "") << "}";
+}
+
+std::vector<Placed> PlacesOf(const std::vector<PrintLine>& lines) {
+    std::vector<Placed> places;
+    for (const PrintLine& line : lines) {
+        places.push_back({line.page, line.y,
+                          line.fragments.empty() ? QString() : line.fragments.front().text,
+                          line.heading});
+    }
+    return places;
+}
+
+TEST(LayOutPrintItem, LaterPagesRepeatTheHeadingInItsColumns) {
+    // Four lines a page: the heading and three rows, then the heading again on each page.
+    const QString heading = "Razza\tBO";
+    const PrintGeometry geometry = Geometry(100, 4);
+    PrintCursor cursor;
+    const auto lines = LayOutPrintItem(heading + "\r\n\r\nUmN\t57\r\nElS\t3\r\nNan\t12\r\nHob\t9",
+                                       kOneUnitPerCharacter, geometry, cursor, heading);
+    const std::vector<Placed> expected = {
+        {0, 0, "Razza", false}, {0, 1, "", false},    {0, 2, "UmN", false}, {0, 3, "ElS", false},
+        {1, 0, "Razza", true},  {1, 1, "Nan", false}, {1, 2, "Hob", false},
+    };
+    EXPECT_EQ(PlacesOf(lines), expected);
+    // The repeat keeps the columns of the whole item: "Razza" (5) sets the stop at 7.
+    EXPECT_EQ(lines[4].fragments, (Fragments{{0, "Razza"}, {7, "BO"}}));
+    EXPECT_EQ(lines[5].fragments, (Fragments{{0, "Nan"}, {7, "12"}}));
+}
+
+TEST(LayOutPrintItem, TheHeadingIsRepeatedOnlyWhereItBelongs) {
+    const QString heading = "Razza\tBO";
+    struct Case {
+        const char* what;
+        QString text;
+        double page_height;
+        int headings;  // repeats laid out
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a first line edited by hand",      "Razza \tBO\r\na\r\nb\r\nc", 2, 0},
+        {"the heading further down",         "x\r\nRazza\tBO\r\nb\r\nc",  2, 0},
+        {"no room for a line below it",      "Razza\tBO\r\na\r\nb",         1, 0},
+        {"only empty lines on the new page", "Razza\tBO\r\na\r\n\r\n",     2, 0},
+        {"a row on each later page",         "Razza\tBO\r\na\r\nb\r\nc",  2, 2},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintCursor cursor;
+        const auto lines = LayOutPrintItem(c.text, kOneUnitPerCharacter,
+                                           Geometry(100, c.page_height), cursor, heading);
+        int headings = 0;
+        for (const PrintLine& line : lines) headings += line.heading ? 1 : 0;
+        EXPECT_EQ(headings, c.headings);
+    }
+}
+
+TEST(LayOutPrintDocument, KeepsRoomForPageNumbersOnlyWhenTheDocumentTakesSeveralPages) {
+    const auto items = [](const QString& roster) {
+        PrintGeometry geometry = Geometry(100, 6);
+        geometry.foot_room = 2;
+        std::vector<PrintItemText> result;
+        for (const QString& text : {QString("\r\n"), roster}) {
+            result.push_back({text, kOneUnitPerCharacter, geometry});
+        }
+        return result;
+    };
+    // Six lines fill the one page, foot included.
+    const PrintDocumentLayout one = LayOutPrintDocument(items("a\r\nb\r\nc\r\nd"), {});
+    EXPECT_EQ(one.page_count, 1);
+    EXPECT_EQ(one.items[1].back().y, 5);
+
+    // Seven lines take two pages, with four lines on each and the foot kept free; eleven take
+    // three.
+    const PrintDocumentLayout two = LayOutPrintDocument(items("a\r\nb\r\nc\r\nd\r\ne"), {});
+    EXPECT_EQ(two.page_count, 2);
+    const std::vector<Placed> expected = {{0, 2, "a", false},
+                                          {0, 3, "b", false},
+                                          {1, 0, "c", false},
+                                          {1, 1, "d", false},
+                                          {1, 2, "e", false}};
+    EXPECT_EQ(PlacesOf(two.items[1]), expected);
+    const PrintDocumentLayout three =
+        LayOutPrintDocument(items("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9"), {});
+    EXPECT_EQ(three.page_count, 3);
+
+    // Empty lines alone make no page to number.
+    EXPECT_EQ(LayOutPrintDocument(items("a\r\nb\r\nc\r\nd\r\n\r\n\r\n"), {}).page_count, 1);
+    EXPECT_EQ(LayOutPrintDocument(items(""), {}).page_count, 0);
+}
+
 }  // namespace
 }  // namespace png::app

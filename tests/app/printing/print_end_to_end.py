@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints rosters through the program's print service on a private CUPS server and checks the PDF
 that the queue writes: every line on paper, a left margin of 3 cm, an 8 point font, TAB columns
-lined up, wide lines wrapped, a long roster spread over pages, and the message when there is no
-default printer.
+lined up, wide lines wrapped, a long roster spread over pages with its header row repeated and
+its pages numbered, and the message when there is no default printer.
 
 Usage: print_end_to_end.py PRINT_ROSTER_HELPER [--keep]   (--keep: keep the files, PDFs included)
 
@@ -297,9 +297,27 @@ def words_of(text):
     return text.split()
 
 
+def without_page_furniture(pages, roster):
+    """The pages without what a print of several pages adds to the roster: the number at the
+    foot of every page, and the header row repeated at the top of every later page."""
+    if len(pages) < 2:
+        return pages
+    heading = words_of(header_row()) if roster.startswith(header_row()) else None
+    stripped = []
+    for number, (width, height, lines) in enumerate(pages):
+        if lines and [w[4] for w in lines[-1]] == [f"{number + 1}/{len(pages)}"]:
+            lines = lines[:-1]
+        if number > 0 and heading and lines and [w[4] for w in lines[0]] == heading:
+            lines = lines[1:]
+        stripped.append((width, height, lines))
+    return stripped
+
+
 def check_document(pdf, roster, expected_pages=None):
-    """Checks the printed roster against its text; returns the pages."""
-    pages = read_pages(pdf)
+    """Checks the printed roster against its text; returns the pages (page numbers and repeated
+    header rows included) and each line of the roster with its printed lines."""
+    all_pages = read_pages(pdf)
+    pages = without_page_furniture(all_pages, roster)
     check(pages, "the document has no pages")
     if expected_pages is not None:
         check(len(pages) == expected_pages, f"{len(pages)} pages, expected {expected_pages}")
@@ -360,7 +378,7 @@ def check_document(pdf, roster, expected_pages=None):
 
     sizes = font_sizes(pdf)
     check(sizes == {8.0}, f"font sizes {sorted(sizes)}, expected 8 points")
-    return pages, matched
+    return all_pages, matched
 
 
 def line_pitch(lines):
@@ -369,7 +387,7 @@ def line_pitch(lines):
 
 
 # ---------------------------------------------------------------------------------------------
-# The test
+# The tests
 
 
 def print_roster(server, helper, roster, name):
@@ -393,6 +411,38 @@ def print_and_collect(server, helper, roster, name):
     pdf = os.path.join(server.root, name + ".pdf")
     shutil.copyfile(server.output, pdf)
     return pdf
+
+
+def check_heading_and_page_numbers(server, helper):
+    """A roster of three pages: pages 2 and 3 start with the header row in the columns of page 1,
+    and every page carries "n/3" at its foot, centred under the roster's lines."""
+    roster = header_row() + "".join("\r\n" + character_row(i) for i in range(200))
+    pdf = print_and_collect(server, helper, roster, "three-pages")
+    pages, _ = check_document(pdf, roster, expected_pages=3)
+    left, top, right, bottom = LETTER_PRINTABLE
+    header_words = words_of(header_row())
+    first_header = next(line for line in pages[0][2] if [w[4] for w in line] == header_words)
+    for number, (_, _, lines) in enumerate(pages, start=1):
+        foot = lines[-1]
+        check([w[4] for w in foot] == [f"{number}/3"],
+              f"page {number} ends with {' '.join(w[4] for w in foot)!r}, expected '{number}/3'")
+        check(foot[0][1] > max(w[3] for w in lines[-2]), f"page {number}: the page number is not below the text")
+        check(foot[0][3] <= bottom + 0.5 and bottom - foot[0][3] < 8,
+              f"page {number}: the page number ends {bottom - foot[0][3]:.1f} points above the "
+              "foot of the printable area")
+        centre = (foot[0][0] + foot[0][2]) / 2
+        check(abs(centre - (MARGIN + right) / 2) <= MILLIMETRE,
+              f"page {number}: the page number is centred at {centre / POINTS_PER_CM:.2f} cm")
+        if number == 1:
+            continue
+        heading = lines[0]
+        check([w[4] for w in heading] == header_words,
+              f"page {number} starts with {' '.join(w[4] for w in heading)!r}, not the header")
+        check(heading[0][1] - top < 1, f"page {number}: the header is not at the top")
+        shifts = [abs(a[0] - b[0]) for a, b in zip(heading, first_header)]
+        check(max(shifts) <= 0.1, f"page {number}: the header's words moved by up to "
+              f"{max(shifts):.2f} points from page 1")
+    print("printed and checked: three pages with the header repeated and numbered 1/3 to 3/3")
 
 
 def run(helper, server):
@@ -450,6 +500,8 @@ def run(helper, server):
         check(offset < 0.25, f"page {number} starts {offset:.2f} lines below the top")
     note_lines = next(printed for line, printed in matched if line == NOTE)
     check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
+
+    check_heading_and_page_numbers(server, helper)
 
     # The server stops: no printer at all.
     server.stop()
