@@ -8,6 +8,7 @@
 
 #include "app/Layout.h"
 #include "app/PrintService.h"
+#include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 
 class QGroupBox;
@@ -26,23 +27,24 @@ class SelectionList;
 // Holds no rule and no figure of its own.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
-    // Runs generator.LoadWindow() and shows its state. The generator and both services must
-    // outlive the window.
-    Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
+  public:
+    // Runs generator.LoadWindow() and shows its state. "Stampa" hands the roster text to
+    // `print_queue`, whose failures go to `notifier`. The generator, the queue and the notifier
+    // must outlive the window.
+    Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier,
           QWidget* parent = nullptr);
 
-signals:
+  signals:
     // Emitted once after every handler, when every widget shows the engine's state again.
     void refreshed();
 
-protected:
+  protected:
     // Enter presses the focused button, or else the default button "+"; the roster box keeps its
     // own Enter, which never gets here. Ctrl+Tab and Ctrl+Shift+Tab move the focus on and back
     // from every control, also from the roster box, where Tab types a TAB.
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     // A label that shows one field of the sheet, with the text it shows now. A caption that is
     // data also names the value box beside it for screen readers, or `unnamed` while empty.
     struct BoundLabel {
@@ -69,12 +71,13 @@ private:
     // then refreshes.
     template <typename Handler>
     void Run(Handler&& handler);
+    // Takes the roster text, hand edits included, for a print that runs beside the window.
     void Print();
     void Refresh();
     void RefreshRosterBox();
 
     Generator& generator_;
-    RosterPrintService& print_service_;
+    PrintQueue& print_queue_;
     UserNotifier& notifier_;
 
     std::array<QGroupBox*, kFrameCount> frames_{};
