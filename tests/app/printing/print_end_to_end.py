@@ -395,6 +395,43 @@ def print_and_collect(server, helper, roster, name):
     return pdf
 
 
+def job_ids(server, which):
+    """The ids of the queue's jobs, oldest first."""
+    return sorted(int(line.split()[0].rsplit("-", 1)[1]) for line in server.jobs(which))
+
+
+def check_two_presses(server, helper):
+    """Two presses of "Stampa" in a row, the second while the first is printing: two documents,
+    in the order of the presses. The queue is stopped meanwhile, so that both jobs wait in the
+    spool, where each document can be read."""
+    rosters = [header_row() + "\r\nPrimo documento", header_row() + "\r\nSecondo documento"]
+    paths = []
+    for number, roster in enumerate(rosters):
+        paths.append(os.path.join(server.root, f"press-{number + 1}.txt"))
+        with open(paths[-1], "wb") as f:
+            f.write(roster.encode("utf-8"))
+    earlier = set(job_ids(server, "all"))
+    server.client(["cupsdisable", QUEUE])
+    try:
+        result = subprocess.run([helper, *paths], env=server.client_environment(),
+                                capture_output=True, timeout=60)
+        check(result.returncode == 0,
+              f"two presses in a row failed ({result.returncode}): {result.stdout.decode()}"
+              f"{result.stderr.decode()}")
+        jobs = [job for job in job_ids(server, "all") if job not in earlier]
+        check(len(jobs) == 2, f"two presses in a row made {len(jobs)} jobs")
+        for job, roster in zip(jobs, rosters):
+            document = os.path.join(server.root, "spool", f"d{job:05d}-001")
+            text = subprocess.run(["pdftotext", document, "-"], capture_output=True, check=True,
+                                  timeout=30).stdout.decode()
+            # Only which words: the placing on paper is checked by check_document.
+            check(sorted(text.split()) == sorted(roster.split()),
+                  f"job {job} printed {text.split()!r}, expected the words of {roster!r}")
+    finally:
+        server.client(["cupsenable", QUEUE])
+    server.wait_for_jobs()
+
+
 def run(helper, server):
     ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
                 if os.path.exists(os.path.join(folder, PPD_NAME))), None)
@@ -450,6 +487,8 @@ def run(helper, server):
         check(offset < 0.25, f"page {number} starts {offset:.2f} lines below the top")
     note_lines = next(printed for line, printed in matched if line == NOTE)
     check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
+
+    check_two_presses(server, helper)
 
     # The server stops: no printer at all.
     server.stop()
