@@ -184,8 +184,8 @@ QString DefaultPrintService::Print(const std::string& roster, PrintWatch& watch)
     }
     watch.Answered();
 
-    // From here on Qt talks to CUPS, and what it waits for cannot be cut short: a job given up
-    // meanwhile leaves no document behind as long as its first item has not been printed.
+    // From here on Qt talks to CUPS, over connections whose waits cannot be cut short. The job is
+    // checked between them; once its document has begun, it is handed over whole.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (watch.GivenUp()) return NotAnsweringMessage();
     watch.Answered();
