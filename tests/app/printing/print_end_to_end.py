@@ -18,10 +18,12 @@ import pwd
 import re
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ET
 
@@ -36,6 +38,9 @@ LETTER = (612.0, 792.0)
 LETTER_PRINTABLE = (18.0, 36.0, 594.0, 756.0)
 QUEUE = "lista"
 REFUSED = f"Stampa non riuscita: la stampante \"{QUEUE}\" non accetta lavori."
+NOT_ANSWERING = "Il servizio di stampa non risponde: la lista non è stata stampata."
+# The print service's time limit, in seconds.
+TIME_LIMIT = 10
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
 PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
 SERVER_BIN = "/usr/lib/cups"
@@ -432,6 +437,47 @@ def check_two_presses(server, helper):
     server.wait_for_jobs()
 
 
+def check_silent_server(server, helper):
+    """A print server that takes the connection and never answers: the program tells the user
+    after the time limit and ends soon after, although the server never lets go."""
+    path = os.path.join(server.root, "private", "silent.sock")
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(path)
+    listener.listen(16)
+    taken = []
+
+    def take():
+        while True:
+            try:
+                taken.append(listener.accept()[0])
+            except OSError:
+                return
+
+    acceptor = threading.Thread(target=take, daemon=True)
+    acceptor.start()
+    roster = os.path.join(server.root, "silent.txt")
+    with open(roster, "wb") as f:
+        f.write(header_row().encode("utf-8"))
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = path
+    try:
+        start = time.monotonic()
+        result = subprocess.run([helper, roster], env=environment, capture_output=True,
+                                timeout=TIME_LIMIT + 30)
+        took = time.monotonic() - start
+    finally:
+        listener.shutdown(socket.SHUT_RDWR)
+        listener.close()
+        for connection in taken:
+            connection.close()
+    check(result.returncode == 3 and result.stdout.decode().strip() == NOT_ANSWERING,
+          f"with a silent print server: status {result.returncode}, {result.stdout.decode()!r}"
+          f"{result.stderr.decode()!r}")
+    check(taken, "the silent print server was never asked")
+    check(TIME_LIMIT <= took < TIME_LIMIT + 3,
+          f"with a silent print server the program ended after {took:.1f} s")
+
+
 def run(helper, server):
     ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
                 if os.path.exists(os.path.join(folder, PPD_NAME))), None)
@@ -489,6 +535,7 @@ def run(helper, server):
     check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
 
     check_two_presses(server, helper)
+    check_silent_server(server, helper)
 
     # The server stops: no printer at all.
     server.stop()
