@@ -70,12 +70,27 @@ void PrintQueue::Work() {
         lock.unlock();
         // The time limit counts from the start of the print, not from the press.
         job->watch.Answered();
-        const QString message = service_.Print(job->roster, job->watch);
-        QMetaObject::invokeMethod(
-            this, [this, job, message] { Done(job, message); }, Qt::QueuedConnection);
+        QString message = service_.Print(job->roster, job->watch);
         lock.lock();
+        finished_.emplace_back(job, std::move(message));
         working_ = false;
         idle_.notify_all();
+        lock.unlock();
+        // By name, carrying nothing: the answer itself crosses over under the mutex.
+        QMetaObject::invokeMethod(this, "TakeFinished", Qt::QueuedConnection);
+        lock.lock();
+    }
+}
+
+void PrintQueue::TakeFinished() {
+    // One at a time: a message box in Done() handles events, and with them the next answers.
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        if (finished_.empty()) return;
+        const auto [job, message] = std::move(finished_.front());
+        finished_.pop_front();
+        lock.unlock();
+        Done(job, message);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/PrintService.h"
 
@@ -66,6 +67,8 @@ class PrintQueue final : public QObject {
     };
 
     void Work();
+    // Hands the prints that came back to Done(), in order.
+    Q_INVOKABLE void TakeFinished();
     void Done(const std::shared_ptr<Job>& job, const QString& message);
     void CheckTimeLimit();
 
@@ -81,6 +84,7 @@ class PrintQueue final : public QObject {
     std::condition_variable wake_;  // a job to print, or the queue is going
     std::condition_variable idle_;  // the worker came back from the service
     std::deque<std::shared_ptr<Job>> to_print_;
+    std::deque<std::pair<std::shared_ptr<Job>, QString>> finished_;  // with their answers
     bool stopping_ = false;
     bool working_ = false;  // the worker is inside the service
     std::thread worker_;    // started by the first print
