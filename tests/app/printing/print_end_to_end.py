@@ -478,6 +478,77 @@ def check_silent_server(server, helper):
           f"with a silent print server the program ended after {took:.1f} s")
 
 
+class ProxyThatFallsSilent:
+    """A Unix socket in front of the server that passes the first connection on and then takes
+    every later one without ever answering: a print server that stops answering right after the
+    program's first question."""
+
+    def __init__(self, path, target):
+        self.target = target
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(path)
+        self.listener.listen(16)
+        self.connections = []
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client = self.listener.accept()[0]
+            except OSError:
+                return
+            self.connections.append(client)
+            if len(self.connections) == 1:
+                upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                upstream.connect(self.target)
+                self.connections.append(upstream)
+                for source, sink in ((client, upstream), (upstream, client)):
+                    threading.Thread(target=self.pump, args=(source, sink), daemon=True).start()
+
+    @staticmethod
+    def pump(source, sink):
+        try:
+            while data := source.recv(65536):
+                sink.sendall(data)
+            sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    def close(self):
+        self.listener.shutdown(socket.SHUT_RDWR)
+        self.listener.close()
+        for connection in self.connections:
+            connection.close()
+
+
+def check_server_falling_silent(server, helper):
+    """The print server answers the program's own first question and then falls silent, leaving
+    the print caught inside Qt's printing, which cannot be cut short: the user is told after the
+    time limit, nothing is printed, and the program ends at once all the same."""
+    path = os.path.join(server.root, "private", "falls-silent.sock")
+    proxy = ProxyThatFallsSilent(path, server.socket)
+    roster = os.path.join(server.root, "falls-silent.txt")
+    with open(roster, "wb") as f:
+        f.write(header_row().encode("utf-8"))
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = path
+    jobs = job_ids(server, "all")
+    try:
+        start = time.monotonic()
+        result = subprocess.run([helper, roster], env=environment, capture_output=True,
+                                timeout=TIME_LIMIT + 30)
+        took = time.monotonic() - start
+    finally:
+        proxy.close()
+    check(result.returncode == 5 and result.stdout.decode().strip() == NOT_ANSWERING,
+          f"with a server falling silent: status {result.returncode}, {result.stdout.decode()!r}"
+          f"{result.stderr.decode()!r}")
+    check(len(proxy.connections) > 2, "the server fell silent before the program's first question")
+    check(TIME_LIMIT <= took < TIME_LIMIT + 3,
+          f"with a server falling silent the program ended after {took:.1f} s")
+    check(job_ids(server, "all") == jobs, "a job was sent although the user was told otherwise")
+
+
 def run(helper, server):
     ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
                 if os.path.exists(os.path.join(folder, PPD_NAME))), None)
@@ -536,6 +607,7 @@ def run(helper, server):
 
     check_two_presses(server, helper)
     check_silent_server(server, helper)
+    check_server_falling_silent(server, helper)
 
     # The server stops: no printer at all.
     server.stop()
