@@ -21,8 +21,8 @@ namespace png::app {
 // How long the print service may go without answering before a print is given up. A print
 // server that works answers within a second, over a network too; a lookup of the server's name
 // may wait for one time-out of the name resolver (5 s) before it gets through. Ten seconds let
-// that pass and still tell the user well before CUPS' own time-outs, which take minutes with a
-// server that has gone.
+// that pass and still tell the user well before CUPS' own time-outs: a server that takes the
+// connection and never answers holds each request a minute, and a print makes several.
 inline constexpr std::chrono::milliseconds kPrintTimeLimit{10'000};
 
 // What the user is told when the print service gives no answer within the time limit.
