@@ -62,8 +62,7 @@ QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier,
-             QWidget* parent)
+Form1::Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),

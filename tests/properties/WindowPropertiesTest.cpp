@@ -131,7 +131,7 @@ rc::Gen<Event> AnyEvent() {
 // Records every print and answers with the same message each time ("" for success). Prints run
 // on the queue's worker: read `printed` only while the queue is not busy.
 class AnsweringPrintService final : public app::RosterPrintService {
-public:
+  public:
     explicit AnsweringPrintService(QString answer) : answer_(std::move(answer)) {}
     QString Print(const std::string& roster, app::PrintWatch& /*watch*/) override {
         printed.push_back(roster);
@@ -139,12 +139,12 @@ public:
     }
     std::vector<std::string> printed;
 
-private:
+  private:
     QString answer_;
 };
 
 class RecordingNotifier final : public app::UserNotifier {
-public:
+  public:
     void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
     std::vector<QString> warnings;
 };
@@ -239,7 +239,7 @@ const QString kNoPrinter =
 // A window over an engine with a seeded source, beside a second engine on the same source that
 // the test drives with the handlers directly.
 class WindowSession {
-public:
+  public:
     WindowSession(std::uint32_t seed, int extremes, const std::string& separator, bool printer,
                   Tally& tally)
         : window_random_(seed, extremes),
@@ -290,7 +290,7 @@ public:
         Compare(name.str());
     }
 
-private:
+  private:
     // Whether the event reaches a handler, by the controls' states before it.
     bool Handled(const Event& event) const {
         const ControlStates& c = shadow_.controls();

@@ -23,7 +23,7 @@ namespace png::app {
 namespace {
 
 class DefaultPrintServiceTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         // The print system is a server that does not exist, and no user or system setting names
         // a printer: the machine's own printers are never used.
