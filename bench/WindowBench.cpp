@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "app/Appearance.h"
+#include "app/PrintService.h"
 #include "app/Program.h"
+#include "app/printing/PrintQueue.h"
+#include "sheet/RandomSource.h"
 
 namespace png::app {
 namespace {
@@ -149,6 +152,50 @@ void BM_WindowTypeKey_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTypeKey_10000)->Iterations(200);
 
+// A print service that only takes the roster: what a press costs the window, whatever the printer.
+class TakingPrintService final : public RosterPrintService {
+  public:
+    QString Print(const std::string& roster, PrintWatch& /*watch*/) override {
+        taken_ += roster.size();
+        return {};
+    }
+
+  private:
+    std::size_t taken_ = 0;  // only the queue's worker touches it
+};
+
+class QuietNotifier final : public UserNotifier {
+  public:
+    void Warn(const QString& /*title*/, const QString& /*text*/) override {}
+    bool Confirm(const QString& /*title*/, const QString& /*question*/, const QString& /*go_on*/,
+                 const QString& /*keep*/) override {
+        return true;
+    }
+};
+
+// The second window of BM_WindowPrint_300, over its own engine, with a print service that takes
+// the roster and does nothing else.
+struct PrintBenchWindow {
+    MersenneRandomSource random;
+    Generator generator{random};
+    TakingPrintService service;
+    PrintQueue queue{service, kPrintTimeLimit};
+    QuietNotifier notifier;
+    Form1 window{generator, queue, notifier};
+};
+PrintBenchWindow* g_print = nullptr;
+
+// "Stampa" on a roster of 300 rows: the press hands the roster text to the print queue and the
+// window is free again; the print itself runs on the queue's worker, whatever the printer.
+void BM_WindowPrint_300(benchmark::State& state) {
+    QWidget* print = g_print->window.findChild<QWidget*>(QStringLiteral("Command5"));
+    for (auto _ : state) {
+        Click(print, print->rect().center());
+        Settle();
+    }
+}
+BENCHMARK(BM_WindowPrint_300);
+
 }  // namespace
 }  // namespace png::app
 
@@ -176,9 +223,28 @@ int main(int argc, char** argv) {
     png::app::Click(insert, insert->rect().center());
     png::app::Settle();
 
+    // The print window: a character and 300 rows.
+    png::app::PrintBenchWindow print_bench;
+    print_bench.window.show();
+    if (!QTest::qWaitForWindowExposed(&print_bench.window)) return 1;
+    png::app::g_print = &print_bench;
+    const auto print_child = [&print_bench](const char* name) {
+        return print_bench.window.findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    auto* print_list1 = static_cast<QListWidget*>(print_child("List1"));
+    auto* print_list2 = static_cast<QListWidget*>(print_child("List2"));
+    png::app::Click(print_list1->viewport(), png::app::EntryCentre(print_list1, png::app::kRace));
+    png::app::Click(print_list2->viewport(), png::app::EntryCentre(print_list2, "Guerriero"));
+    QWidget* print_insert = print_child("Command4");
+    for (int row = 0; row < 300; ++row) {
+        png::app::Click(print_insert, print_insert->rect().center());
+    }
+    png::app::Settle();
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    print_bench.queue.Finish();
     return 0;
 }

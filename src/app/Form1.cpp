@@ -74,13 +74,12 @@ QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
-             QWidget* parent)
+Form1::Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       generator_(generator),
-      print_service_(print_service),
+      print_queue_(print_queue),
       notifier_(notifier) {
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
@@ -270,6 +269,8 @@ void Form1::Wire() {
     connect(command4_, &QPushButton::clicked, this,
             [this] { Run([this] { generator_.AppendRosterRow(); }); });
     connect(command5_, &QPushButton::clicked, this, &Form1::Print);
+    connect(&print_queue_, &PrintQueue::failed, this,
+            [this](const QString& message) { notifier_.Warn(windowTitle(), message); });
     connect(command6_, &QPushButton::clicked, this,
             [this] { Run([this] { generator_.PressResetButton(); }); });
     connect(label24_, &ClickLabel::clicked, this,
@@ -314,9 +315,7 @@ void Form1::TakeRosterEdits() {
 }
 
 void Form1::Print() {
-    QString message;
-    Run([&] { message = print_service_.Print(generator_); });
-    if (!message.isEmpty()) notifier_.Warn(windowTitle(), message);
+    Run([this] { print_queue_.Print(generator_.roster()); });
 }
 
 void Form1::Refresh() {

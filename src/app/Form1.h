@@ -8,6 +8,7 @@
 
 #include "app/Layout.h"
 #include "app/PrintService.h"
+#include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 
 class QGroupBox;
@@ -28,10 +29,11 @@ class SelectionList;
 class Form1 : public QWidget {
     Q_OBJECT
   public:
-    // Runs generator.LoadWindow() and shows its state. The generator and both services must
-    // outlive the window. Opens, when shown, at its layout position, moved where needed to lie
-    // wholly inside its screen's available area.
-    Form1(Generator& generator, RosterPrintService& print_service, UserNotifier& notifier,
+    // Runs generator.LoadWindow() and shows its state. "Stampa" hands the roster text to
+    // `print_queue`, whose failures go to `notifier`. The generator, the queue and the notifier
+    // must outlive the window. Opens, when shown, at its layout position, moved where needed to
+    // lie wholly inside its screen's available area.
+    Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier,
           QWidget* parent = nullptr);
 
   signals:
@@ -79,6 +81,7 @@ class Form1 : public QWidget {
     // Hands the roster box's text to the engine when the user has edited it (typed, pasted,
     // undone or redone) since the engine last had it.
     void TakeRosterEdits();
+    // Takes the roster text, hand edits included, for a print that runs beside the window.
     void Print();
     void Refresh();
     // Brings the roster box to the engine's roster text as one step of the box's own undo
@@ -94,7 +97,7 @@ class Form1 : public QWidget {
     void PlaceOnScreen();
 
     Generator& generator_;
-    RosterPrintService& print_service_;
+    PrintQueue& print_queue_;
     UserNotifier& notifier_;
 
     std::array<QGroupBox*, kFrameCount> frames_{};

@@ -271,6 +271,7 @@ TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
     Play("type x");
     auto* print = Get<QPushButton>("Command5");
     QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_queue_.Finish());
     ASSERT_EQ(print_service_.printed.size(), 1u);
     EXPECT_EQ(print_service_.printed[0], generator_.roster());
     EXPECT_EQ(print_service_.printed[0].back(), 'x');
@@ -278,6 +279,7 @@ TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
 
     print_service_.answer = "Nessuna stampante.";
     QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_queue_.Finish());
     ASSERT_EQ(notifier_.warnings.size(), 1u);
     EXPECT_EQ(notifier_.warnings[0].first, "Generatore Automatico PNG Tavro");
     EXPECT_EQ(notifier_.warnings[0].second, "Nessuna stampante.");

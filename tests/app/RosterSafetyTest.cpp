@@ -127,9 +127,10 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
             png::test::CountingRandom random;
             Generator generator(random);
             RecordingPrintService print_service;
+            PrintQueue print_queue(print_service, kPrintTimeLimit);
             RecordingNotifier notifier;
             notifier.answer = answer;
-            Form1 window(generator, print_service, notifier);
+            Form1 window(generator, print_queue, notifier);
             ShowForScenario(window);
             std::string out;
             PlayScenario(window, ParseScenario(c.actions).actions, out);

@@ -1,5 +1,5 @@
 // A fixture that puts up the window over a generator with a counting random source, a recording
-// print service and a recording notifier.
+// print service behind the print queue and a recording notifier.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "Scenario.h"
 #include "app/Form1.h"
 #include "app/PrintService.h"
+#include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 #include "support/ScriptedRandom.h"
 
@@ -27,11 +28,12 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace png::app::test {
 
-// Records every print and answers with a fixed message ("" for success).
+// Records every print and answers with a fixed message ("" for success). Prints run on the
+// queue's worker: read and set the members only while the queue is not busy.
 class RecordingPrintService final : public RosterPrintService {
   public:
-    QString Print(Generator& generator) override {
-        printed.push_back(generator.roster());
+    QString Print(const std::string& roster, PrintWatch& /*watch*/) override {
+        printed.push_back(roster);
         return answer;
     }
     QString answer;
@@ -60,7 +62,7 @@ class RecordingNotifier final : public UserNotifier {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<Form1>(generator_, print_service_, notifier_);
+        window_ = std::make_unique<Form1>(generator_, print_queue_, notifier_);
         ShowForScenario(*window_);
     }
 
@@ -84,6 +86,7 @@ class WindowTest : public ::testing::Test {
     png::test::CountingRandom random_;
     Generator generator_{random_};
     RecordingPrintService print_service_;
+    PrintQueue print_queue_{print_service_, kPrintTimeLimit};
     RecordingNotifier notifier_;
     std::unique_ptr<Form1> window_;
 };

@@ -22,6 +22,7 @@
 #include "Scenario.h"
 #include "app/Form1.h"
 #include "app/PrintService.h"
+#include "app/printing/PrintQueue.h"
 #include "properties/SessionModel.h"
 #include "rules/Generator.h"
 #include "rules/race/RaceTable.h"
@@ -127,12 +128,13 @@ rc::Gen<Event> AnyEvent() {
     });
 }
 
-// Records every print and answers with the same message each time ("" for success).
+// Records every print and answers with the same message each time ("" for success). Prints run
+// on the queue's worker: read `printed` only while the queue is not busy.
 class AnsweringPrintService final : public app::RosterPrintService {
   public:
     explicit AnsweringPrintService(QString answer) : answer_(std::move(answer)) {}
-    QString Print(Generator& generator) override {
-        printed.push_back(generator.roster());
+    QString Print(const std::string& roster, app::PrintWatch& /*watch*/) override {
+        printed.push_back(roster);
         return answer_;
     }
     std::vector<std::string> printed;
@@ -252,7 +254,7 @@ class WindowSession {
           printer_(printer),
           tally_(tally) {
         ++tally_.sessions;
-        window_ = std::make_unique<app::Form1>(engine_, print_service_, notifier_);
+        window_ = std::make_unique<app::Form1>(engine_, print_queue_, notifier_);
         app::ShowForScenario(*window_);
         shadow_.LoadWindow();
         Compare("load");
@@ -279,6 +281,7 @@ class WindowSession {
             }
         }
         if (event.kind == EventKind::kPrint) {
+            Require(print_queue_.Finish(), "Stampa: the print did not come back");
             Require(print_service_.printed.back() == shadow_.roster(),
                     "Stampa: the service was not given the roster");
             const bool warned = notifier_.warnings.size() == warnings + 1 &&
@@ -423,6 +426,7 @@ class WindowSession {
     Generator engine_;
     Generator shadow_;
     AnsweringPrintService print_service_;
+    app::PrintQueue print_queue_{print_service_, app::kPrintTimeLimit};
     bool printer_;  // the print service prints; else it answers that there is no printer
     RecordingNotifier notifier_;
     std::unique_ptr<app::Form1> window_;

@@ -7,21 +7,22 @@
 
 namespace png::app {
 
-// What the user is told when no default printer is set up (or the print system does not answer).
+// What the user is told when no default printer is set up, or no print server can be reached.
 QString NoDefaultPrinterMessage();
 
 // What the user is told when the default printer refuses jobs.
 QString RefusesJobsMessage(const QString& printer_name);
 
-// MakeDefaultPrintService() returns this class. Print() looks up the default printer on every
-// call and prints nothing, with NoDefaultPrinterMessage(), when there is none: Qt would otherwise
-// pick the first printer it finds. A queue that refuses jobs prints nothing either, with
-// RefusesJobsMessage(). The printer keeps its own default paper (Qt would use A4) and
-// nothing else about the page is set. Any failure of the document is returned as QtPrinter
-// reports it. The generator is only read.
+// MakeDefaultPrintService() returns this class. Print() first asks CUPS, over a connection whose
+// waits end when the job is given up, for the default printer: without one it prints nothing,
+// with NoDefaultPrinterMessage(), since Qt would otherwise pick the first printer it finds; a
+// queue that refuses jobs prints nothing either, with RefusesJobsMessage(); a print server that
+// does not answer within the time limit gets NotAnsweringMessage(). The printer keeps its own
+// default paper (Qt would use A4) and nothing else about the page is set. Any failure of the
+// document is returned as QtPrinter reports it.
 class DefaultPrintService final : public RosterPrintService {
-public:
-    QString Print(Generator& generator) override;
+  public:
+    QString Print(const std::string& roster, PrintWatch& watch) override;
 };
 
 }  // namespace png::app

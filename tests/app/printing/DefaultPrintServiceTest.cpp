@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/printing/DefaultPrintService.h"
+#include "app/printing/PrintQueue.h"
 #include "app/printing/QtPrinter.h"
 #include "roster/Roster.h"
 #include "rules/Generator.h"
@@ -22,7 +23,7 @@ namespace png::app {
 namespace {
 
 class DefaultPrintServiceTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         // The print system is a server that does not exist, and no user or system setting names
         // a printer: the machine's own printers are never used.
@@ -77,16 +78,11 @@ void MakeCharacterWithRows(Generator& generator) {
     generator.RevealResetButton();
 }
 
-TEST_F(DefaultPrintServiceTest, WithoutADefaultPrinterSaysSoAndLeavesTheRosterAsItWas) {
-    test::ScriptedRandom random;
-    Generator generator(random);
-    const std::string roster = "Razza\tBO\r\n\r\nscritto a mano";
-    generator.SetRosterText(roster);
-
+TEST_F(DefaultPrintServiceTest, WithoutAPrintServerSaysThereIsNoDefaultPrinter) {
     const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
-    EXPECT_EQ(service->Print(generator),
+    PrintWatch watch(kPrintTimeLimit);
+    EXPECT_EQ(service->Print("Razza\tBO\r\n\r\nscritto a mano", watch),
               QStringLiteral("Nessuna stampante predefinita: impossibile stampare la lista."));
-    EXPECT_EQ(generator.roster(), roster);
 }
 
 TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextIsTriedAgain) {
@@ -118,7 +114,8 @@ TEST_F(DefaultPrintServiceTest, AFailedPrintChangesNothingInTheEngine) {
     const EngineState before(generator);
 
     const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
-    EXPECT_EQ(service->Print(generator), NoDefaultPrinterMessage());
+    PrintWatch watch(kPrintTimeLimit);
+    EXPECT_EQ(service->Print(generator.roster(), watch), NoDefaultPrinterMessage());
     EXPECT_TRUE(EngineState(generator) == before);
 
     QTemporaryDir folder;

@@ -18,10 +18,12 @@ import pwd
 import re
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ET
 
@@ -36,6 +38,9 @@ LETTER = (612.0, 792.0)
 LETTER_PRINTABLE = (18.0, 36.0, 594.0, 756.0)
 QUEUE = "lista"
 REFUSED = f"Stampa non riuscita: la stampante \"{QUEUE}\" non accetta lavori."
+NOT_ANSWERING = "Il servizio di stampa non risponde: la lista non è stata stampata."
+# The print service's time limit, in seconds.
+TIME_LIMIT = 10
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
 PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
 SERVER_BIN = "/usr/lib/cups"
@@ -445,6 +450,155 @@ def check_heading_and_page_numbers(server, helper):
     print("printed and checked: three pages with the header repeated and numbered 1/3 to 3/3")
 
 
+def job_ids(server, which):
+    """The ids of the queue's jobs, oldest first."""
+    return sorted(int(line.split()[0].rsplit("-", 1)[1]) for line in server.jobs(which))
+
+
+def check_two_presses(server, helper):
+    """Two presses of "Stampa" in a row, the second while the first is printing: two documents,
+    in the order of the presses. The queue is stopped meanwhile, so that both jobs wait in the
+    spool, where each document can be read."""
+    rosters = [header_row() + "\r\nPrimo documento", header_row() + "\r\nSecondo documento"]
+    paths = []
+    for number, roster in enumerate(rosters):
+        paths.append(os.path.join(server.root, f"press-{number + 1}.txt"))
+        with open(paths[-1], "wb") as f:
+            f.write(roster.encode("utf-8"))
+    earlier = set(job_ids(server, "all"))
+    server.client(["cupsdisable", QUEUE])
+    try:
+        result = subprocess.run([helper, *paths], env=server.client_environment(),
+                                capture_output=True, timeout=60)
+        check(result.returncode == 0,
+              f"two presses in a row failed ({result.returncode}): {result.stdout.decode()}"
+              f"{result.stderr.decode()}")
+        jobs = [job for job in job_ids(server, "all") if job not in earlier]
+        check(len(jobs) == 2, f"two presses in a row made {len(jobs)} jobs")
+        for job, roster in zip(jobs, rosters):
+            document = os.path.join(server.root, "spool", f"d{job:05d}-001")
+            text = subprocess.run(["pdftotext", document, "-"], capture_output=True, check=True,
+                                  timeout=30).stdout.decode()
+            # Only which words: the placing on paper is checked by check_document.
+            check(sorted(text.split()) == sorted(roster.split()),
+                  f"job {job} printed {text.split()!r}, expected the words of {roster!r}")
+    finally:
+        server.client(["cupsenable", QUEUE])
+    server.wait_for_jobs()
+
+
+def check_silent_server(server, helper):
+    """A print server that takes the connection and never answers: the program tells the user
+    after the time limit and ends soon after, although the server never lets go."""
+    path = os.path.join(server.root, "private", "silent.sock")
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(path)
+    listener.listen(16)
+    taken = []
+
+    def take():
+        while True:
+            try:
+                taken.append(listener.accept()[0])
+            except OSError:
+                return
+
+    acceptor = threading.Thread(target=take, daemon=True)
+    acceptor.start()
+    roster = os.path.join(server.root, "silent.txt")
+    with open(roster, "wb") as f:
+        f.write(header_row().encode("utf-8"))
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = path
+    try:
+        start = time.monotonic()
+        result = subprocess.run([helper, roster], env=environment, capture_output=True,
+                                timeout=TIME_LIMIT + 30)
+        took = time.monotonic() - start
+    finally:
+        listener.shutdown(socket.SHUT_RDWR)
+        listener.close()
+        for connection in taken:
+            connection.close()
+    check(result.returncode == 3 and result.stdout.decode().strip() == NOT_ANSWERING,
+          f"with a silent print server: status {result.returncode}, {result.stdout.decode()!r}"
+          f"{result.stderr.decode()!r}")
+    check(taken, "the silent print server was never asked")
+    check(TIME_LIMIT <= took < TIME_LIMIT + 3,
+          f"with a silent print server the program ended after {took:.1f} s")
+
+
+class ProxyThatFallsSilent:
+    """A Unix socket in front of the server that passes the first connection on and then takes
+    every later one without ever answering: a print server that stops answering right after the
+    program's first question."""
+
+    def __init__(self, path, target):
+        self.target = target
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(path)
+        self.listener.listen(16)
+        self.connections = []
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client = self.listener.accept()[0]
+            except OSError:
+                return
+            self.connections.append(client)
+            if len(self.connections) == 1:
+                upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                upstream.connect(self.target)
+                self.connections.append(upstream)
+                for source, sink in ((client, upstream), (upstream, client)):
+                    threading.Thread(target=self.pump, args=(source, sink), daemon=True).start()
+
+    @staticmethod
+    def pump(source, sink):
+        try:
+            while data := source.recv(65536):
+                sink.sendall(data)
+            sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+
+    def close(self):
+        self.listener.shutdown(socket.SHUT_RDWR)
+        self.listener.close()
+        for connection in self.connections:
+            connection.close()
+
+
+def check_server_falling_silent(server, helper):
+    """The print server answers the program's own first question and then falls silent, leaving
+    the print caught inside Qt's printing, which cannot be cut short: the user is told after the
+    time limit, nothing is printed, and the program ends at once all the same."""
+    path = os.path.join(server.root, "private", "falls-silent.sock")
+    proxy = ProxyThatFallsSilent(path, server.socket)
+    roster = os.path.join(server.root, "falls-silent.txt")
+    with open(roster, "wb") as f:
+        f.write(header_row().encode("utf-8"))
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = path
+    jobs = job_ids(server, "all")
+    try:
+        start = time.monotonic()
+        result = subprocess.run([helper, roster], env=environment, capture_output=True,
+                                timeout=TIME_LIMIT + 30)
+        took = time.monotonic() - start
+    finally:
+        proxy.close()
+    check(result.returncode == 5 and result.stdout.decode().strip() == NOT_ANSWERING,
+          f"with a server falling silent: status {result.returncode}, {result.stdout.decode()!r}"
+          f"{result.stderr.decode()!r}")
+    check(len(proxy.connections) > 2, "the server fell silent before the program's first question")
+    check(TIME_LIMIT <= took < TIME_LIMIT + 3,
+          f"with a server falling silent the program ended after {took:.1f} s")
+    check(job_ids(server, "all") == jobs, "a job was sent although the user was told otherwise")
+
+
 def run(helper, server):
     ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
                 if os.path.exists(os.path.join(folder, PPD_NAME))), None)
@@ -502,6 +656,9 @@ def run(helper, server):
     check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
 
     check_heading_and_page_numbers(server, helper)
+    check_two_presses(server, helper)
+    check_silent_server(server, helper)
+    check_server_falling_silent(server, helper)
 
     # The server stops: no printer at all.
     server.stop()
