@@ -171,8 +171,9 @@ def main():
         # "FR" is rolled again until it reaches the threshold, 62 now; no roll exceeds 102.
         check(wait_until(lambda: 62 <= (whole(w.figure("FR")) or 0) <= 102),
               "choosing 'Nano' rolls 'FR' between 62 and 102")
-        check(any(a.name == "FR" and pyatspi.RELATION_LABEL_FOR not in relations(a)
-                  for a in described),
+        # The figure can be read before the bus has delivered the event that announces it.
+        check(wait_until(lambda: any(a.name == "FR" and pyatspi.RELATION_LABEL_FOR not in
+                                     relations(a) for a in described)),
               "the value box 'FR' announced its new figure")
     professions = w.one(pyatspi.ROLE_LIST, "Professione")
     if professions is not None and professions.childCount > 0:
