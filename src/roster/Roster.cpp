@@ -88,7 +88,7 @@ const std::string& RosterHeader() {
 
 void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }
 
-void AppendRosterRow(GeneratorState& g) {
+void InsertCharacter(GeneratorState& g) {
     g.controls.ResetVisible = false;
 
     const int armour = ChooseArmour(g);
@@ -97,6 +97,13 @@ void AppendRosterRow(GeneratorState& g) {
     // Built at the end of the roster itself, so a long roster is never copied for one row.
     g.roster.append(kRowBreak);
     AppendCharacterRow(g, armour, g.roster);
+}
+
+void ShowResetButton(GeneratorState& g) { g.controls.ResetVisible = true; }
+
+void ClearRoster(GeneratorState& g) {
+    ResetRoster(g);
+    g.controls.ResetVisible = false;
 }
 
 }  // namespace png

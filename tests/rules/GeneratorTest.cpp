@@ -67,5 +67,20 @@ TEST(GeneratorOptions, DisabledOrUnknownButtonsChangeNothing) {
     random.ExpectAllDrawn();
 }
 
+TEST(GeneratorRace, ANameOutsideTheRaceListChangesNothingAndDrawsNothing) {
+    test::ScriptedRandom random;
+    Generator generator(random);
+    generator.LoadWindow();
+    const auto before = generator.state();
+    for (const char* name : {"", "hobbit", "Elfo", "Hobbit "}) {
+        SCOPED_TRACE(name);
+        generator.ChooseRace(name);
+        EXPECT_EQ(generator.sheet(), before.sheet);
+        EXPECT_EQ(generator.controls(), before.controls);
+        EXPECT_EQ(generator.state().vars, before.vars);
+    }
+    random.ExpectAllDrawn();
+}
+
 }  // namespace
 }  // namespace png

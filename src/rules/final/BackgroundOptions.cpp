@@ -1,6 +1,5 @@
 // The nineteen background options: paying for one, the stat raises and the fixed improvements.
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -154,11 +153,7 @@ void AddHitPointsPerLevel(GeneratorState& g, int warrior_bonus) {
 
 }  // namespace
 
-void TakeBackgroundOption(GeneratorState& g, int index) {
-    if (index < 0 || index >= kOptionCount) {
-        assert(false && "background option index out of range");
-        return;
-    }
+void SpendBackgroundPoint(GeneratorState& g, int index) {
     const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
     auto& sheet = g.sheet;
     auto& controls = g.controls;

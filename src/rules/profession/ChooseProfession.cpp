@@ -1,11 +1,12 @@
-// The profession step: recording the profession, the prime-stat raise and the profession's block
+// The profession click: recording the profession, the prime-stat raise, the profession's block
 // (realm, power points, armour, skill development and compression, hit points, level bonuses,
-// spell lists).
+// spell lists), then the totals, the late race rules and the weapon captions.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "rules/profession/ProfessionTables.h"
 
@@ -100,7 +101,8 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     auto& m = g.sheet.Manoeuvre;
 
-    const auto chain = Development(g, IncrementFor({FigureGroup::kManoeuvre, kChain}, profession), level);
+    const auto chain =
+        Development(g, IncrementFor({FigureGroup::kManoeuvre, kChain}, profession), level);
     if (chain) {
         m[kChain] = conv.WholeWrite(conv.ExactRead(m[kChain]) + *chain);
     }
@@ -193,24 +195,30 @@ void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow
 
 }  // namespace
 
-void ChooseProfession(GeneratorState& g, RandomSource& random, const std::string& name) {
-    const auto profession = FindProfession(name);
-    if (!profession) return;
-    const ProfessionRow& row = kProfessionTable[Column(*profession)];
-
-    g.vars.ProfessionCode = row.code;
-    g.controls.LevelButtonsEnabled = false;
-    g.controls.OptionEnabled.fill(true);
-    g.controls.ProfessionListEnabled = false;
+void DevelopProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+    const ProfessionRow& row = kProfessionTable[Column(profession)];
     RaisePrimeStat(g, row.prime_stat);
 
     const int level = g.conv.RoundedRead(g.sheet.Level);
     SetRealmAndPowerPoints(g, row);
-    if (HasArmourRule(*profession)) DevelopArmour(g, *profession, level);
-    DevelopSkillGroups(g, *profession, level);
+    if (HasArmourRule(profession)) DevelopArmour(g, profession, level);
+    DevelopSkillGroups(g, profession, level);
     RollHitPoints(g, random, row, level);  // draws before the spell-list trials
-    AddLevelBonuses(g, *profession, level);
+    AddLevelBonuses(g, profession, level);
     GainSpellLists(g, random, row, level);
+}
+
+void TakeProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+    const ProfessionRow& row = kProfessionTable[Column(profession)];
+    g.controls.ProfessionSelected = row.name;
+    g.vars.ProfessionCode = row.code;
+    g.controls.LevelButtonsEnabled = false;
+    g.controls.OptionEnabled.fill(true);
+    g.controls.ProfessionListEnabled = false;
+    DevelopProfession(g, random, profession);
+    ApplySkillTotals(g);
+    ApplyLateRaceAdjustments(g);
+    SetWeaponCaptions(g);
 }
 
 }  // namespace png

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "rules/race/Race.h"
-#include "rules/race/RaceTable.h"
 
 namespace png {
 namespace {
@@ -17,36 +16,33 @@ void WriteWhole(const Conversions& conv, std::span<std::string> figures,
 
 }  // namespace
 
-void ApplyRaceRow(GeneratorState& g, RandomSource& random, const std::string& race_name) {
-    const RaceRow* row = FindRaceRow(race_name);
-    if (row == nullptr) return;
-
+void ApplyRaceRow(GeneratorState& g, RandomSource& random, const RaceRow& row) {
     auto& sheet = g.sheet;
     const auto& conv = g.conv;
 
-    g.vars.RaceCode = row->Code;
-    g.vars.Weapon1Stat = row->Weapon1Stat;
-    g.vars.Weapon2Stat = row->Weapon2Stat;
+    g.vars.RaceCode = row.Code;
+    g.vars.Weapon1Stat = row.Weapon1Stat;
+    g.vars.Weapon2Stat = row.Weapon2Stat;
     for (int k = 0; k < kBonusCount; ++k) {
         sheet.StatBonus[k] =
-            conv.WholeWrite(conv.RoundedRead(sheet.StatBonus[k]) + row->BonusChange[k]);
+            conv.WholeWrite(conv.RoundedRead(sheet.StatBonus[k]) + row.BonusChange[k]);
     }
-    if (row->Leadership) sheet.Special[1] = conv.WholeWrite(*row->Leadership);
-    WriteWhole(conv, std::span(sheet.Special).subspan(3, 4), row->Resistance);
-    WriteWhole(conv, sheet.Manoeuvre, row->Manoeuvre);
-    WriteWhole(conv, sheet.Offense, row->Offense);
-    WriteWhole(conv, sheet.GeneralSkill, row->GeneralSkill);
-    WriteWhole(conv, sheet.SubterfugeSkill, row->SubterfugeSkill);
-    WriteWhole(conv, std::span(sheet.MagicalSkill).first(2), row->MagicalSkill);
-    WriteWhole(conv, std::span(sheet.VariousSkill).first(2), row->VariousSkill);
-    for (const SecondarySkill& skill : row->SecondarySkills) {
+    if (row.Leadership) sheet.Special[1] = conv.WholeWrite(*row.Leadership);
+    WriteWhole(conv, std::span(sheet.Special).subspan(3, 4), row.Resistance);
+    WriteWhole(conv, sheet.Manoeuvre, row.Manoeuvre);
+    WriteWhole(conv, sheet.Offense, row.Offense);
+    WriteWhole(conv, sheet.GeneralSkill, row.GeneralSkill);
+    WriteWhole(conv, sheet.SubterfugeSkill, row.SubterfugeSkill);
+    WriteWhole(conv, std::span(sheet.MagicalSkill).first(2), row.MagicalSkill);
+    WriteWhole(conv, std::span(sheet.VariousSkill).first(2), row.VariousSkill);
+    for (const SecondarySkill& skill : row.SecondarySkills) {
         if (skill.Slot == 0) continue;
         sheet.SecondarySkillName[skill.Slot] = skill.Name;
         if (skill.Value) sheet.VariousSkill[skill.Slot] = conv.WholeWrite(*skill.Value);
     }
-    const bool has_spell_list = ScaledDraw(random.Draw(), 100) < row->SpellListChance;
+    const bool has_spell_list = ScaledDraw(random.Draw(), 100) < row.SpellListChance;
     sheet.SpellLists = conv.WholeWrite(has_spell_list ? 1 : 0);
-    sheet.BackgroundPoints = conv.WholeWrite(row->BackgroundPoints);
+    sheet.BackgroundPoints = conv.WholeWrite(row.BackgroundPoints);
 }
 
 }  // namespace png

@@ -45,6 +45,9 @@ struct RaceRow {
     std::int16_t Weapon2Stat;  // the same for weapon 2
     int SpellListChance;       // percent chance of starting with one spell list
     int BackgroundPoints;
+    // The elf rule: "PR" is rolled again, with "AG" to "IT", while at least this many of "FR" to
+    // "IT" stand above it. 0 for the races without the rule.
+    int PresenceLimit;
     std::array<int, kBonusCount> BonusChange;  // added to StatBonus 0..5
     std::optional<int> Leadership;             // Special 1, written only when present
     std::array<int, 4> Resistance;             // Special 3..6
@@ -63,13 +66,13 @@ extern const std::array<RaceRow, kRaceCount> kRaceTable;
 // The row whose name equals `name` exactly, or nullptr when there is none.
 const RaceRow* FindRaceRow(std::string_view name);
 
-inline constexpr std::size_t kProfessionCount = 6;
+inline constexpr std::size_t kMostProfessionsPerOffer = 6;
 inline constexpr std::size_t kMostRacesPerOffer = 18;
 
 // A group of races and the professions open to each of them, in the order the profession list
 // shows them. Unused places at the end of both arrays are empty.
 struct ProfessionOffer {
-    std::array<std::string_view, kProfessionCount> Professions;
+    std::array<std::string_view, kMostProfessionsPerOffer> Professions;
     std::array<std::string_view, kMostRacesPerOffer> Races;
 };
 
