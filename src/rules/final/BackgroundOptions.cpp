@@ -33,13 +33,13 @@ struct BackgroundOption {
     std::array<FigureRef, kMaxOptionFigures> figures;  // in the order they are changed
 };
 
-constexpr FigureRef Man(int i) { return {FigureGroup::kManoeuvre, i}; }
-constexpr FigureRef Off(int i) { return {FigureGroup::kOffense, i}; }
-constexpr FigureRef Gen(int i) { return {FigureGroup::kGeneralSkill, i}; }
-constexpr FigureRef Sub(int i) { return {FigureGroup::kSubterfugeSkill, i}; }
-constexpr FigureRef Mag(int i) { return {FigureGroup::kMagicalSkill, i}; }
-constexpr FigureRef Var(int i) { return {FigureGroup::kVariousSkill, i}; }
-constexpr FigureRef Spe(int i) { return {FigureGroup::kSpecial, i}; }
+constexpr FigureRef Man(int i) { return {Field::kManoeuvre, i}; }
+constexpr FigureRef Off(int i) { return {Field::kOffense, i}; }
+constexpr FigureRef Gen(int i) { return {Field::kGeneralSkill, i}; }
+constexpr FigureRef Sub(int i) { return {Field::kSubterfugeSkill, i}; }
+constexpr FigureRef Mag(int i) { return {Field::kMagicalSkill, i}; }
+constexpr FigureRef Var(int i) { return {Field::kVariousSkill, i}; }
+constexpr FigureRef Spe(int i) { return {Field::kSpecial, i}; }
 
 using K = OptionKind;
 

@@ -8,8 +8,8 @@ int WeaponStatIndex(std::int16_t weapon_stat_variable) {
 }
 
 bool RowApplies(const StatDependent& row, const FormVariables& vars) {
-    if (row.figure.group != FigureGroup::kOffense) return true;
-    const auto variable = row.figure.index == 0 ? vars.Weapon1Stat : vars.Weapon2Stat;
+    if (row.figure.Group != Field::kOffense) return true;
+    const auto variable = row.figure.Index == 0 ? vars.Weapon1Stat : vars.Weapon2Stat;
     return WeaponStatIndex(variable) == row.stat;
 }
 

@@ -81,8 +81,8 @@ Increment IncrementFor(FigureRef figure, ProfessionIndex profession) {
 
 // The professions that develop armour, and only they, run the armour rule.
 bool HasArmourRule(ProfessionIndex profession) {
-    return IncrementFor({FigureGroup::kManoeuvre, kChain}, profession) != Increment::kNone ||
-           IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
+    return IncrementFor({Field::kManoeuvre, kChain}, profession) != Increment::kNone ||
+           IncrementFor({Field::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
 }
 
 // The development of `increment` at this level, or nothing when it does not apply.
@@ -101,8 +101,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     auto& m = g.sheet.Manoeuvre;
 
-    const auto chain =
-        Development(g, IncrementFor({FigureGroup::kManoeuvre, kChain}, profession), level);
+    const auto chain = Development(g, IncrementFor({Field::kManoeuvre, kChain}, profession), level);
     if (chain) {
         m[kChain] = conv.WholeWrite(conv.ExactRead(m[kChain]) + *chain);
     }
@@ -113,7 +112,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     if (conv.ExactRead(m[kPlate]) > kPlateLimit) m[kPlate] = conv.WholeWrite(kPlateLimit);
 
     const auto rigid =
-        Development(g, IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession), level);
+        Development(g, IncrementFor({Field::kManoeuvre, kRigidLeather}, profession), level);
     if (rigid) {
         m[kRigidLeather] = conv.WholeWrite(conv.ExactRead(m[kRigidLeather]) + *rigid);
     }
@@ -147,9 +146,8 @@ void DevelopSkillGroups(GeneratorState& g, ProfessionIndex profession, int level
             if (!amount) continue;
             auto& text = FigureText(g.sheet, figure);
             // The weapon rows stay whole numbers; the skills keep their exact value.
-            text = row.group == FigureGroup::kOffense
-                       ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
-                       : conv.DecimalWrite(conv.ExactRead(text) + *amount);
+            text = row.group == Field::kOffense ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
+                                                : conv.DecimalWrite(conv.ExactRead(text) + *amount);
         }
         for (int i = row.first; i <= last; ++i) {
             Compress(conv, FigureText(g.sheet, {row.group, i}));

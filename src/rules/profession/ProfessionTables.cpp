@@ -2,6 +2,7 @@
 // too many or too few does not compile against the size its declaration gives.
 #include "rules/profession/ProfessionTables.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace png {
@@ -9,7 +10,7 @@ namespace png {
 namespace {
 
 using enum Increment;
-using enum FigureGroup;
+using enum Field;
 
 constexpr bool kYes = true;
 constexpr bool kNo = false;
@@ -91,14 +92,21 @@ constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBo
     {{kSpecial,         0},                   {0,        0,     0,    2,   1,    2}},  // "Incantesimi Base"
 });
 // clang-format on
+static_assert(std::ranges::all_of(kDevelopmentTable,
+                                  [](const DevelopmentRow& row) { return InRange(row.figure); }));
+static_assert(std::ranges::all_of(kLevelBonusTable,
+                                  [](const LevelBonusRow& row) { return InRange(row.figure); }));
+static_assert(std::ranges::all_of(kCompressionTable, [](const CompressionRow& row) {
+    return InRange({row.group, row.first}) && InRange({row.group, row.first + row.count - 1});
+}));
 
 namespace {
 
 // Whether `profession` develops at least one entry of the group `row`.
 constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
     for (const auto& dev : kDevelopmentTable) {
-        if (dev.figure.group == row.group && dev.figure.index >= row.first &&
-            dev.figure.index < row.first + row.count && dev.increment[profession] != kNone) {
+        if (dev.figure.Group == row.group && dev.figure.Index >= row.first &&
+            dev.figure.Index < row.first + row.count && dev.increment[profession] != kNone) {
             return true;
         }
     }
@@ -118,7 +126,6 @@ constexpr bool CompressionMatchesDevelopment() {
 static_assert(CompressionMatchesDevelopment());
 
 }  // namespace
-
 
 std::optional<ProfessionIndex> FindProfession(std::string_view name) {
     for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {

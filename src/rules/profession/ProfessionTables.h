@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "sheet/CharacterSheet.h"
-#include "sheet/Figures.h"
+#include "sheet/Fields.h"
 
 namespace png {
 
@@ -118,7 +118,7 @@ extern const std::array<DevelopmentRow, 16> kDevelopmentTable;
 // A skill group: the entries first..first + count - 1 of a field, developed and compressed
 // together, and whether each profession compresses it.
 struct CompressionRow {
-    FigureGroup group;
+    Field group;
     int first;
     int count;
     std::array<bool, kProfessionCount> compressed;  // by ProfessionIndex
