@@ -23,7 +23,7 @@ struct StatDependent {
 };
 
 // clang-format off
-inline constexpr std::array<StatDependent, 29> kStatDependents = {{
+inline constexpr auto kStatDependents = std::to_array<StatDependent>({
     // stat   figure
     {kFR,     {Field::kManoeuvre, kChain}},
     {kFR,     {Field::kManoeuvre, kPlate}},
@@ -54,8 +54,9 @@ inline constexpr std::array<StatDependent, 29> kStatDependents = {{
     {kPR,     {Field::kSpecial, 1}},           // "Leadership"
     {kNoStat, {Field::kSubterfugeSkill, 0}},   // "Cogliere alle spalle"
     {kNoStat, {Field::kSpecial, 0}},           // "Incantesimi Base"
-}};
+});
 // clang-format on
+static_assert(kStatDependents.size() == 29, "27 figures, the two weapon rows under both stats");
 static_assert(std::ranges::all_of(kStatDependents,
                                   [](const StatDependent& row) { return InRange(row.figure); }));
 

@@ -19,13 +19,13 @@ constexpr bool kNo = false;
 
 // clang-format off
 constexpr std::array<ProfessionRow, kProfessionCount> kProfessionTable = std::to_array<ProfessionRow>({
-    // name        code          prime  realm                              dice  spell lists              trial below
-    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0},
-    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20},
-    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0},
-    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0},
-    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40},
-    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0},
+    // name        code          prime  realm                              dice  spell lists              trial below  armour in the roster
+    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0,           ArmourRule::kHeaviestWorn},
+    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20,          ArmourRule::kLeather},
+    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0,           ArmourRule::kHeaviestWorn},
+    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0,           ArmourRule::kNone},
+    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40,          ArmourRule::kHeaviestWorn},
+    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0,           ArmourRule::kLeather},
 });
 
 constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPointRow>({
@@ -132,6 +132,13 @@ std::optional<ProfessionIndex> FindProfession(std::string_view name) {
         if (name == kProfessionTable[i].name) return static_cast<ProfessionIndex>(i);
     }
     return std::nullopt;
+}
+
+int LevelBonusTimes(ProfessionIndex profession, FigureRef figure) {
+    for (const auto& row : kLevelBonusTable) {
+        if (row.figure == figure) return row.times_level[static_cast<std::size_t>(profession)];
+    }
+    return 0;
 }
 
 }  // namespace png

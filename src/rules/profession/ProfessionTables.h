@@ -39,6 +39,13 @@ enum class SpellListRule {
     kTrials,    // Level + 1 trials of Int(Rnd * 100) + 1, each below the threshold adds 1
 };
 
+// Which armour "Inserisci" puts in the roster row.
+enum class ArmourRule {
+    kNone,          // "NA" always
+    kLeather,       // "CR" when its manoeuvre is at most 10 below "CG"'s, else "CG"
+    kHeaviestWorn,  // from "CG" up, each heavier armour whose manoeuvre is at most 10 below
+};
+
 struct ProfessionRow {
     const char* name;  // the profession list's text
     const char* code;  // ProfessionCode: the name padded with blanks to nine characters
@@ -47,6 +54,7 @@ struct ProfessionRow {
     double dice_per_level;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
     SpellListRule spell_lists;
     int trial_below;  // kTrials: a trial succeeds when its 1..100 result is below this
+    ArmourRule armour;
 };
 
 extern const std::array<ProfessionRow, kProfessionCount> kProfessionTable;
@@ -139,5 +147,8 @@ extern const std::array<LevelBonusRow, 16> kLevelBonusTable;
 
 // The row index of the profession whose name is exactly `name`, if any.
 std::optional<ProfessionIndex> FindProfession(std::string_view name);
+
+// How many times the level `profession` adds to `figure` as its level bonus (0 for none).
+int LevelBonusTimes(ProfessionIndex profession, FigureRef figure);
 
 }  // namespace png

@@ -25,7 +25,19 @@ void RollStats(GeneratorState& g, RandomSource& random, const RaceRow& row);
 
 // The bonus of a stat value, by the eight ordered tests: 0 (74 or less) to 35 (102 or more).
 // Stats are whole; a fraction between 100 and 102 would meet no test and gives 0.
-int StatBonusFor(double stat_value);
+constexpr int StatBonusFor(double stat_value) {
+    // Ordered tests, each later one that holds overriding the earlier ones.
+    int bonus = 0;
+    if (stat_value >= 102) bonus = 35;
+    if (stat_value == 101) bonus = 30;
+    if (stat_value == 100) bonus = 25;
+    if (stat_value < 100) bonus = 20;
+    if (stat_value < 98) bonus = 15;
+    if (stat_value < 95) bonus = 10;
+    if (stat_value < 90) bonus = 5;
+    if (stat_value < 75) bonus = 0;
+    return bonus;
+}
 
 // Applies the race's row: codes, weapon stats, bonus changes, starting figures, secondary
 // skills, spell-list chance (one draw, always taken) and background points.

@@ -14,7 +14,7 @@ namespace png {
 // "Umli" has no second weapon stat of its own: 0, so that Weapon2Stat never keeps the previous
 // race's value.
 // clang-format off
-constexpr std::array<RaceRow, kRaceCount> kRaceTable = {{
+constexpr std::array<RaceRow, kRaceCount> kRaceTable = std::to_array<RaceRow>({
     {"Hobbit",           "Hobbit   ", 0, 0,  0, 5, 0, {-20,  15,  15,   0,  -5,  -5}, {}, { 50,  20,  30,  15}, { 5,  0,  0,  0,  0}, {10, 10}, {10,  0,  0,  0}, { 0, 25,  5,  5}, { 0,  0}, {20, 12}, {{}}},
     {"Umli",             "Umli     ", 1, 0,  5, 4, 0, {  5,   0,  10,   0,  -5,  -5}, {}, { 20,   0,   5,   5}, { 5, 15, 15,  0,  0}, {15,  5}, { 0,  0,  5,  0}, { 0,  5,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BD Freddo", 30}, {3, "BD Caldo", -15}}}},
     {"Nano",             "Nano     ", 1, 0,  3, 4, 0, {  5,  -5,  15,   0,  -5,  -5}, {}, { 40,   0,  10,  10}, { 5,  0,  5, 15,  0}, {20,  5}, { 5,  0,  0,  0}, { 0,  0,  5,  5}, { 0,  0}, {10, 18}, {{{2, "TR Freddo", 30}, {3, "TR Caldo", 30}}}},
@@ -43,11 +43,21 @@ constexpr std::array<RaceRow, kRaceCount> kRaceTable = {{
     {"Mezzotroll",       "1/2Troll ", 1, 0,  0, 2, 0, { 10,  -5,  10,  -5,  -5,  -5}, {}, {  0,   0,  15,   5}, { 5,  5, 10, 15,  0}, {20, 10}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0, 24}, {{}}},
     {"Troll",            "Troll   ",  1, 0,  0, 1, 0, { 15, -10,  15, -15, -15, -10}, {}, {  0,   0,  30,  10}, { 5,  0,  0,  0,  0}, {15,  5}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0, 30}, {{}}},
     {"Olog-hai",         "Olog-hai ", 1, 0,  0, 1, 0, { 20,  -5,  15,  -5, -10, -10}, {}, {  0,   0,  20,  10}, { 5,  0,  0,  0,  0}, {25, 10}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 5, 30}, {{}}},
-}};
+});
 // clang-format on
-// A missing row would be value-initialised silently, so check that every row is filled in.
-static_assert(std::ranges::none_of(kRaceTable,
-                                   [](const RaceRow& row) { return row.Name.empty(); }));
+
+// The race list shows every race of the table once, sorted by its UTF-8 bytes.
+constexpr bool RaceNamesAreTheTableSorted() {
+    for (std::size_t i = 0; i < kRaceNames.size(); ++i) {
+        if (i > 0 && !(kRaceNames[i - 1] < kRaceNames[i])) return false;
+        if (std::ranges::none_of(kRaceTable,
+                                 [&](const RaceRow& row) { return row.Name == kRaceNames[i]; })) {
+            return false;
+        }
+    }
+    return kRaceNames.size() == kRaceTable.size();
+}
+static_assert(RaceNamesAreTheTableSorted());
 
 // Professions offered, in the profession list's order; races that are offered them.
 // clang-format off
@@ -61,6 +71,7 @@ constexpr std::array<ProfessionOffer, kProfessionOfferCount> kProfessionOffers =
     {{"Guerriero"                                                }, {"Mezzotroll", "Olog-hai", "Troll"}},
 }};
 // clang-format on
+// A row too few would be value-initialised, with empty names.
 static_assert(std::ranges::none_of(kProfessionOffers, [](const ProfessionOffer& offer) {
     return offer.Professions.front().empty() || offer.Races.front().empty();
 }));

@@ -15,18 +15,18 @@ namespace png {
 
 inline constexpr std::size_t kRaceCount = 28;
 
-// The entries of the race list List1, in the order the sorted list shows them.
+// The entries of the race list List1, in the order the sorted list shows them. Checked at
+// compile time against the race table: the same names, sorted.
 // clang-format off
-inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
+inline constexpr auto kRaceNames = std::to_array<std::string_view>({
     "Beorniano",        "Cittadino",        "Contadino",        "Corsaro",
     "Dorwinion",        "Dunedain",         "Dunlandiano",      "Elfo Noldor",
     "Elfo Silvano",     "Elfo Sindar",      "Esterling",        "Haradrim",
     "Hobbit",           "Lossoth",          "Mezzelfo",         "Mezzorco",
     "Mezzotroll",       "Nano",             "Nùmenoreano Nero", "Olog-hai",
     "Orchetto",         "Rohirrim",         "Troll",            "Umli",
-    "Uomo dei Boschi",  "Uruk-hai",         "Variag",           "Wose"};
+    "Uomo dei Boschi",  "Uruk-hai",         "Variag",           "Wose"});
 // clang-format on
-static_assert(!kRaceNames.back().empty());
 
 // One secondary skill of a race: the slot (2 or 3, the VariousSkill index that holds its value),
 // its name and its starting value. An entry with slot 0 is unused. An entry without a value

@@ -14,20 +14,6 @@ constexpr std::int16_t kRollThresholdStep = 2;
 
 }  // namespace
 
-int StatBonusFor(double stat_value) {
-    // Ordered tests, each later one that holds overriding the earlier ones.
-    int bonus = 0;
-    if (stat_value >= 102) bonus = 35;
-    if (stat_value == 101) bonus = 30;
-    if (stat_value == 100) bonus = 25;
-    if (stat_value < 100) bonus = 20;
-    if (stat_value < 98) bonus = 15;
-    if (stat_value < 95) bonus = 10;
-    if (stat_value < 90) bonus = 5;
-    if (stat_value < 75) bonus = 0;
-    return bonus;
-}
-
 void RollStats(GeneratorState& g, RandomSource& random, const RaceRow& row) {
     auto& stat = g.sheet.Stat;
     const auto& conv = g.conv;
