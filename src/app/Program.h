@@ -16,15 +16,14 @@ namespace png::app {
 // message boxes, and the window (whose load handler has then run). Needs a QApplication with its
 // appearance set; one per process, since the random source starts from its fixed state.
 class Program {
-public:
+  public:
     Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     Form1& window() { return *window_; }
-    const Generator& generator() const { return generator_; }
 
-private:
+  private:
     MersenneRandomSource random_;
     Generator generator_;
     std::unique_ptr<RosterPrintService> print_service_;

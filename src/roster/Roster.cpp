@@ -32,7 +32,7 @@ static_assert(kArmourCodes.size() == kArmourCount);
 int ChooseArmour(const GeneratorState& g) {
     const auto profession = FindProfession(g.controls.ProfessionSelected);
     const ArmourRule rule = profession
-                                ? kProfessionTable[static_cast<std::size_t>(*profession)].armour
+                                ? kProfessionTable[static_cast<std::size_t>(*profession)].Armour
                                 : ArmourRule::kHeaviestWorn;
     const auto& manoeuvre = g.sheet.Manoeuvre;
     const auto& conv = g.conv;

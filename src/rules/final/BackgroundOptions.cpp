@@ -30,11 +30,11 @@ inline constexpr double kStatRaiseAmount = 2;
 inline constexpr FigureRef kNoFigure{};  // fills the places after an option's last figure
 
 struct BackgroundOption {
-    const char* caption;
-    OptionKind kind;
-    int stat;  // the stat that kStatRaise raises; kNoStat for the other kinds
-    double amount;
-    std::array<FigureRef, kMaxOptionFigures> figures;  // in the order they are changed
+    const char* Caption;
+    OptionKind Kind;
+    int Stat;  // the stat that kStatRaise raises; kNoStat for the other kinds
+    double Amount;
+    std::array<FigureRef, kMaxOptionFigures> Figures;  // in the order they are changed
 };
 
 constexpr FigureRef Man(int i) { return {Field::kManoeuvre, i}; }
@@ -77,7 +77,7 @@ static_assert(kBackgroundOptions.size() == kOptionCount, "one option per button"
 // The number of figures an option lists: those before the first kNoFigure.
 constexpr int FigureCount(const BackgroundOption& option) {
     int count = 0;
-    while (count < kMaxOptionFigures && !(option.figures[count] == kNoFigure)) ++count;
+    while (count < kMaxOptionFigures && !(option.Figures[count] == kNoFigure)) ++count;
     return count;
 }
 
@@ -86,17 +86,17 @@ constexpr int FigureCount(const BackgroundOption& option) {
 // use, with nothing after the last.
 constexpr bool OptionsAreWellFormed() {
     for (const BackgroundOption& option : kBackgroundOptions) {
-        const bool raise = option.kind == OptionKind::kStatRaise;
-        if (raise != (option.stat != kNoStat)) return false;
-        if (raise && (option.stat < kFR || option.stat >= kBonusCount ||
-                      !std::string_view(option.caption).ends_with(kStatNames[option.stat]) ||
-                      option.amount != kStatRaiseAmount)) {
+        const bool raise = option.Kind == OptionKind::kStatRaise;
+        if (raise != (option.Stat != kNoStat)) return false;
+        if (raise && (option.Stat < kFR || option.Stat >= kBonusCount ||
+                      !std::string_view(option.Caption).ends_with(kStatNames[option.Stat]) ||
+                      option.Amount != kStatRaiseAmount)) {
             return false;
         }
         const int count = FigureCount(option);
-        if ((option.kind == OptionKind::kAddToFigures) != (count > 0)) return false;
+        if ((option.Kind == OptionKind::kAddToFigures) != (count > 0)) return false;
         for (int i = 0; i < kMaxOptionFigures; ++i) {
-            if (i < count ? !InRange(option.figures[i]) : !(option.figures[i] == kNoFigure)) {
+            if (i < count ? !InRange(option.Figures[i]) : !(option.Figures[i] == kNoFigure)) {
                 return false;
             }
         }
@@ -108,8 +108,8 @@ static_assert(OptionsAreWellFormed());
 // Stat values before a raise that move the stat into a higher bonus band, and by how much the
 // bonus rises. Every other value leaves the bonus as it is.
 struct BonusStepRow {
-    double stat_before;
-    double step;
+    double StatBefore;
+    double Step;
 };
 // clang-format off
 constexpr auto kBonusSteps = std::to_array<BonusStepRow>({
@@ -133,7 +133,7 @@ constexpr double kStatCap = 102;
 
 constexpr double BonusStep(double stat_before) {
     for (const auto& row : kBonusSteps) {
-        if (row.stat_before == stat_before) return row.step;
+        if (row.StatBefore == stat_before) return row.Step;
     }
     return 0;
 }
@@ -183,8 +183,8 @@ void RaiseStat(GeneratorState& g, int s, double amount) {
 
     // Written even when the step is 0, which puts each figure's text in its plain form.
     for (const auto& row : kStatDependents) {
-        if (row.stat == s && RowApplies(row, g.vars)) {
-            AddToFigure(FigureText(sheet, row.figure), step, conv);
+        if (row.Stat == s && RowApplies(row, g.vars)) {
+            AddToFigure(FigureText(sheet, row.Figure), step, conv);
         }
     }
 }
@@ -218,18 +218,18 @@ void SpendBackgroundPoint(GeneratorState& g, int index) {
         profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
     const int level_bonus = times_level != 0 ? conv.RoundedRead(sheet.Level) * times_level : 0;
 
-    switch (option.kind) {
+    switch (option.Kind) {
         case OptionKind::kStatRaise:
-            RaiseStat(g, option.stat, option.amount);
+            RaiseStat(g, option.Stat, option.Amount);
             break;
         case OptionKind::kAddToFigures:
             for (int i = 0; i < FigureCount(option); ++i) {
-                const auto figure = option.figures[static_cast<std::size_t>(i)];
-                AddToFigure(FigureText(sheet, figure), option.amount, conv);
+                const auto figure = option.Figures[static_cast<std::size_t>(i)];
+                AddToFigure(FigureText(sheet, figure), option.Amount, conv);
             }
             break;
         case OptionKind::kAddToSpellLists:
-            AddToFigure(sheet.SpellLists, option.amount, conv);
+            AddToFigure(sheet.SpellLists, option.Amount, conv);
             break;
         case OptionKind::kHitPointsPerLevel:
             AddHitPointsPerLevel(g, level_bonus);
@@ -238,7 +238,7 @@ void SpendBackgroundPoint(GeneratorState& g, int index) {
             sheet.PowerPoints.append(kPowerPointsMark);
             break;
         case OptionKind::kMarkFirstWeapon:
-            AddToFigure(sheet.Offense[0], option.amount, conv);
+            AddToFigure(sheet.Offense[0], option.Amount, conv);
             sheet.Offense[0].append(kWeaponMark);
             sheet.WeaponCaption[0].append(kWeaponCaptionMark);
             break;

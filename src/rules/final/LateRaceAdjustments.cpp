@@ -16,10 +16,10 @@ enum class LateChange {
 };
 
 struct LateAdjustment {
-    const char* race;
-    FigureRef figure;
-    LateChange change;
-    int amount;
+    const char* Race;
+    FigureRef Figure;
+    LateChange Change;
+    int Amount;
 };
 
 // Every row applies on its own, in this order; a race may have several.
@@ -40,7 +40,7 @@ constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAd
 });
 // clang-format on
 static_assert(std::ranges::all_of(kLateAdjustments,
-                                  [](const LateAdjustment& row) { return InRange(row.figure); }));
+                                  [](const LateAdjustment& row) { return InRange(row.Figure); }));
 
 constexpr int kShapePerLevel = 10;
 constexpr int kShapeCap = 60;
@@ -50,11 +50,11 @@ constexpr int kShapeCap = 60;
 void ApplyLateRaceAdjustments(GeneratorState& g) {
     const auto& conv = g.conv;
     for (const auto& row : kLateAdjustments) {
-        if (g.controls.RaceSelected != std::string_view(row.race)) continue;
-        auto& text = FigureText(g.sheet, row.figure);
-        switch (row.change) {
+        if (g.controls.RaceSelected != std::string_view(row.Race)) continue;
+        auto& text = FigureText(g.sheet, row.Figure);
+        switch (row.Change) {
             case LateChange::kAdd:
-                text = conv.DecimalWrite(conv.ExactRead(text) + row.amount);
+                text = conv.DecimalWrite(conv.ExactRead(text) + row.Amount);
                 break;
             case LateChange::kShapeFromLevel:
                 text = conv.WholeWrite(conv.RoundedRead(g.sheet.Level) * kShapePerLevel);

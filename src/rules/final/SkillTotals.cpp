@@ -2,7 +2,6 @@
 // level, and the weapon captions.
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "rules/final/Final.h"
@@ -15,8 +14,8 @@ namespace {
 // A figure of the totals and what it takes beside its stat's bonus (the armour penalty, or the
 // fixed 5 of "Resistenza Fisica").
 struct TotalRow {
-    FigureRef figure;
-    int extra;
+    FigureRef Figure;
+    int Extra;
 };
 
 // clang-format off
@@ -52,11 +51,16 @@ constexpr std::array<TotalRow, 27> kTotalRows = std::to_array<TotalRow>({
 });
 // clang-format on
 static_assert(std::ranges::all_of(kTotalRows,
-                                  [](const TotalRow& row) { return InRange(row.figure); }));
+                                  [](const TotalRow& row) { return InRange(row.Figure); }));
+// Every figure of the totals takes the bonus of a stat, or of none, by StatDependents.
+static_assert(std::ranges::all_of(kTotalRows, [](const TotalRow& total) {
+    return std::ranges::any_of(
+        kStatDependents, [&](const StatDependent& row) { return row.Figure == total.Figure; });
+}));
 
 int BonusFor(const GeneratorState& g, FigureRef figure) {
+    // Always found (checked above); a weapon's variable selects one of its two rows.
     const auto stat = BonusStatOf(figure, g.vars);
-    assert(stat.has_value() && "every figure of the totals is in StatDependents");
     if (!stat || *stat == kNoStat) return 0;
     return g.conv.RoundedRead(g.sheet.StatBonus[static_cast<std::size_t>(*stat)]);
 }
@@ -66,9 +70,9 @@ int BonusFor(const GeneratorState& g, FigureRef figure) {
 void ApplySkillTotals(GeneratorState& g) {
     const auto& conv = g.conv;
     for (const auto& row : kTotalRows) {
-        auto& text = FigureText(g.sheet, row.figure);
+        auto& text = FigureText(g.sheet, row.Figure);
         // The figure is rounded (halves to even) before the bonus is added: 52.5 + 1 gives 53.
-        text = conv.WholeWrite(conv.RoundedRead(text) + BonusFor(g, row.figure) + row.extra);
+        text = conv.WholeWrite(conv.RoundedRead(text) + BonusFor(g, row.Figure) + row.Extra);
     }
     g.sheet.PowerPoints =
         conv.WholeWrite(conv.RoundedRead(g.sheet.PowerPoints) * conv.RoundedRead(g.sheet.Level));

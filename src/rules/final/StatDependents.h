@@ -18,8 +18,8 @@ inline constexpr int kNoStat = -1;
 // rows are listed under both "FR" and "AG"; each applies only where its stat variable
 // (Weapon1Stat for Offense 0, Weapon2Stat for Offense 1) selects that stat.
 struct StatDependent {
-    int stat;
-    FigureRef figure;
+    int Stat;
+    FigureRef Figure;
 };
 
 // clang-format off
@@ -58,7 +58,7 @@ inline constexpr auto kStatDependents = std::to_array<StatDependent>({
 // clang-format on
 static_assert(kStatDependents.size() == 29, "27 figures, the two weapon rows under both stats");
 static_assert(std::ranges::all_of(kStatDependents,
-                                  [](const StatDependent& row) { return InRange(row.figure); }));
+                                  [](const StatDependent& row) { return InRange(row.Figure); }));
 
 // The stat index that a weapon stat variable selects: 1 selects "FR", 0 selects "AG".
 int WeaponStatIndex(std::int16_t weapon_stat_variable);

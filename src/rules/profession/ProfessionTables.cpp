@@ -3,7 +3,6 @@
 #include "rules/profession/ProfessionTables.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace png {
 
@@ -28,7 +27,16 @@ constexpr std::array<ProfessionRow, kProfessionCount> kProfessionTable = std::to
     {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0,           ArmourRule::kLeather},
 });
 
-constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPointRow>({
+namespace {
+
+// Power points per level by the realm stat: the row of the highest threshold the stat reaches.
+// Below the last threshold PowerPoints is not written.
+struct PowerPointRow {
+    int Threshold;
+    int Points;
+};
+
+constexpr auto kPowerPointTable = std::to_array<PowerPointRow>({
     // realm stat at least   points per level
     {102,                    4},
     {100,                    3},
@@ -36,9 +44,11 @@ constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPoi
     {75,                     1},
 });
 
+}  // namespace
+
 std::optional<int> PowerPointsPerLevel(int realm_stat) {
     for (const auto& row : kPowerPointTable) {
-        if (realm_stat >= row.threshold) return row.points;
+        if (realm_stat >= row.Threshold) return row.Points;
     }
     return std::nullopt;
 }
@@ -93,11 +103,11 @@ constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBo
 });
 // clang-format on
 static_assert(std::ranges::all_of(kDevelopmentTable,
-                                  [](const DevelopmentRow& row) { return InRange(row.figure); }));
+                                  [](const DevelopmentRow& row) { return InRange(row.Figure); }));
 static_assert(std::ranges::all_of(kLevelBonusTable,
-                                  [](const LevelBonusRow& row) { return InRange(row.figure); }));
+                                  [](const LevelBonusRow& row) { return InRange(row.Figure); }));
 static_assert(std::ranges::all_of(kCompressionTable, [](const CompressionRow& row) {
-    return InRange({row.group, row.first}) && InRange({row.group, row.first + row.count - 1});
+    return InRange({row.Group, row.First}) && InRange({row.Group, row.First + row.Count - 1});
 }));
 
 namespace {
@@ -105,8 +115,8 @@ namespace {
 // Whether `profession` develops at least one entry of the group `row`.
 constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
     for (const auto& dev : kDevelopmentTable) {
-        if (dev.figure.Group == row.group && dev.figure.Index >= row.first &&
-            dev.figure.Index < row.first + row.count && dev.increment[profession] != kNone) {
+        if (dev.Figure.Group == row.Group && dev.Figure.Index >= row.First &&
+            dev.Figure.Index < row.First + row.Count && dev.Increments[profession] != kNone) {
             return true;
         }
     }
@@ -118,7 +128,7 @@ constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) 
 constexpr bool CompressionMatchesDevelopment() {
     for (const auto& row : kCompressionTable) {
         for (std::size_t p = 0; p < kProfessionCount; ++p) {
-            if (row.compressed[p] != DevelopsGroup(row, p)) return false;
+            if (row.Compressed[p] != DevelopsGroup(row, p)) return false;
         }
     }
     return true;
@@ -129,14 +139,14 @@ static_assert(CompressionMatchesDevelopment());
 
 std::optional<ProfessionIndex> FindProfession(std::string_view name) {
     for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {
-        if (name == kProfessionTable[i].name) return static_cast<ProfessionIndex>(i);
+        if (name == kProfessionTable[i].Name) return static_cast<ProfessionIndex>(i);
     }
     return std::nullopt;
 }
 
 int LevelBonusTimes(ProfessionIndex profession, FigureRef figure) {
     for (const auto& row : kLevelBonusTable) {
-        if (row.figure == figure) return row.times_level[static_cast<std::size_t>(profession)];
+        if (row.Figure == figure) return row.TimesLevel[static_cast<std::size_t>(profession)];
     }
     return 0;
 }

@@ -24,7 +24,7 @@ TEST(StatDependents, CountsPerStatAndFiguresOutsideTheTable) {
     const FormVariables vars;  // both weapons on "AG"
     std::map<int, int> per_stat;
     for (const auto& row : kStatDependents) {
-        if (RowApplies(row, vars)) ++per_stat[row.stat];
+        if (RowApplies(row, vars)) ++per_stat[row.Stat];
     }
     EXPECT_EQ(per_stat[kFR], 2);
     EXPECT_EQ(per_stat[kAG], 9);
