@@ -192,9 +192,13 @@ void RaiseStat(GeneratorState& g, int s, double amount) {
 // Half of the hit points' rolled part, rounded down, on top of the hit points. The rolled part is
 // what is left after the fixed 5, the profession's level bonus (the warrior's 2 per level) and the
 // "CO" bonus.
-void AddHitPointsPerLevel(GeneratorState& g, int level_bonus) {
+void AddHitPointsPerLevel(GeneratorState& g) {
     auto& hit_points = g.sheet.VariousSkill[1];
     const auto& conv = g.conv;
+    const auto profession = FindProfession(g.controls.ProfessionSelected);
+    const int times_level =
+        profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
+    const int level_bonus = times_level != 0 ? conv.RoundedRead(g.sheet.Level) * times_level : 0;
     const double current = conv.ExactRead(hit_points);
     const double rolled = current - 5 - level_bonus - conv.RoundedRead(g.sheet.StatBonus[kCO]);
     hit_points = conv.DecimalWrite(current + std::floor(rolled / 2));
@@ -212,11 +216,6 @@ void SpendBackgroundPoint(GeneratorState& g, int index) {
     if (conv.ExactRead(sheet.BackgroundPoints) <= 1) controls.OptionEnabled.fill(false);
     controls.OptionEnabled[static_cast<std::size_t>(index)] = false;
     sheet.BackgroundPoints = conv.DecimalWrite(conv.ExactRead(sheet.BackgroundPoints) - 1);
-    // The part of the hit points that the selected profession's level bonus gave.
-    const auto profession = FindProfession(controls.ProfessionSelected);
-    const int times_level =
-        profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
-    const int level_bonus = times_level != 0 ? conv.RoundedRead(sheet.Level) * times_level : 0;
 
     switch (option.Kind) {
         case OptionKind::kStatRaise:
@@ -232,7 +231,7 @@ void SpendBackgroundPoint(GeneratorState& g, int index) {
             AddToFigure(sheet.SpellLists, option.Amount, conv);
             break;
         case OptionKind::kHitPointsPerLevel:
-            AddHitPointsPerLevel(g, level_bonus);
+            AddHitPointsPerLevel(g);
             break;
         case OptionKind::kMarkPowerPoints:
             sheet.PowerPoints.append(kPowerPointsMark);
