@@ -130,13 +130,13 @@ void Form1::BuildFigureRows() {
         if (row.caption_w > 0) {
             caption =
                 MakeCaption(parent, ToPixels({kCaptionX, row.y, row.caption_w, row.caption_h}));
-            if (row.caption_field == Field::kNone) {
+            if (!row.caption_field) {
                 caption->setObjectName(Text("Caption_" + LabelName(row.field, row.index)));
                 caption->setText(Text(row.caption));
             } else {
-                caption->setObjectName(Text(LabelName(row.caption_field, row.index)));
+                caption->setObjectName(Text(LabelName(*row.caption_field, row.index)));
                 caption_bound = bound_.size();
-                bound_.push_back({caption, row.caption_field, row.index, false, kNeverShown});
+                bound_.push_back({caption, *row.caption_field, row.index, false, kNeverShown});
             }
         }
         QLabel* box = MakeValueBox(parent, ToPixels({row.box_x, row.y, row.box_w, row.box_h}));
@@ -146,7 +146,7 @@ void Form1::BuildFigureRows() {
         if (caption != nullptr) {
             // Screen readers then know which box the caption speaks of.
             caption->setBuddy(box);
-            if (row.caption_field != Field::kNone) {
+            if (row.caption_field) {
                 bound_[caption_bound].names = box;
                 bound_[caption_bound].unnamed = row.what;
             }
@@ -323,7 +323,7 @@ void Form1::Refresh() {
     const ControlStates& controls = generator_.controls();
 
     for (BoundLabel& bound : bound_) {
-        const std::string& text = FieldText(sheet, bound.field, bound.index);
+        const std::string& text = FigureText(sheet, {bound.field, bound.index});
         if (text == bound.shown) continue;
         bound.shown = text;
         const QString shown = Text(text);

@@ -1,7 +1,7 @@
-// The main window's layout tables and the link between value boxes and the sheet's fields.
+// The main window's layout tables and the names of the labels that show the sheet's fields.
 #include "app/Layout.h"
 
-#include <cassert>
+#include <algorithm>
 #include <cmath>
 
 namespace png::app {
@@ -14,41 +14,6 @@ int EdgeToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-struct FieldInfo {
-    Field field;
-    const char* name;
-    bool indexed;
-};
-
-// clang-format off
-constexpr auto kFieldInfo = std::to_array<FieldInfo>({
-    // field                       name                  indexed
-    {Field::kStat,                 "Stat",               true },
-    {Field::kStatBonus,            "StatBonus",          true },
-    {Field::kManoeuvre,            "Manoeuvre",          true },
-    {Field::kOffense,              "Offense",            true },
-    {Field::kGeneralSkill,         "GeneralSkill",       true },
-    {Field::kSubterfugeSkill,      "SubterfugeSkill",    true },
-    {Field::kMagicalSkill,         "MagicalSkill",       true },
-    {Field::kVariousSkill,         "VariousSkill",       true },
-    {Field::kSpecial,              "Special",            true },
-    {Field::kLevel,                "Level",              false},
-    {Field::kPowerPoints,          "PowerPoints",        false},
-    {Field::kSpellLists,           "SpellLists",         false},
-    {Field::kBackgroundPoints,     "BackgroundPoints",   false},
-    {Field::kRealmName,            "RealmName",          false},
-    {Field::kWeaponCaption,        "WeaponCaption",      true },
-    {Field::kSecondarySkillName,   "SecondarySkillName", true },
-});
-// clang-format on
-static_assert(kFieldInfo.size() == static_cast<std::size_t>(Field::kCount));
-
-const FieldInfo& InfoOf(Field field) {
-    const auto& info = kFieldInfo.at(static_cast<std::size_t>(field));
-    assert(info.field == field);
-    return info;
-}
-
 }  // namespace
 
 QRect ToPixels(const TwipRect& r) {
@@ -57,56 +22,11 @@ QRect ToPixels(const TwipRect& r) {
     return QRect(left, top, EdgeToPixels(r.x + r.w) - left, EdgeToPixels(r.y + r.h) - top);
 }
 
-const char* FieldName(Field field) { return InfoOf(field).name; }
-
 std::string LabelName(Field field, int index) {
-    const auto& info = InfoOf(field);
-    std::string name = info.name;
-    if (info.indexed) name += "_" + std::to_string(index);
+    const FieldRow& row = RowOf(field);
+    std::string name(row.Name);
+    if (row.Indexed) name += "_" + std::to_string(index);
     return name;
-}
-
-const std::string& FieldText(const CharacterSheet& sheet, Field field, int index) {
-    const auto i = static_cast<std::size_t>(index);
-    switch (field) {
-        case Field::kStat:
-            return sheet.Stat.at(i);
-        case Field::kStatBonus:
-            return sheet.StatBonus.at(i);
-        case Field::kManoeuvre:
-            return sheet.Manoeuvre.at(i);
-        case Field::kOffense:
-            return sheet.Offense.at(i);
-        case Field::kGeneralSkill:
-            return sheet.GeneralSkill.at(i);
-        case Field::kSubterfugeSkill:
-            return sheet.SubterfugeSkill.at(i);
-        case Field::kMagicalSkill:
-            return sheet.MagicalSkill.at(i);
-        case Field::kVariousSkill:
-            return sheet.VariousSkill.at(i);
-        case Field::kSpecial:
-            return sheet.Special.at(i);
-        case Field::kLevel:
-            return sheet.Level;
-        case Field::kPowerPoints:
-            return sheet.PowerPoints;
-        case Field::kSpellLists:
-            return sheet.SpellLists;
-        case Field::kBackgroundPoints:
-            return sheet.BackgroundPoints;
-        case Field::kRealmName:
-            return sheet.RealmName;
-        case Field::kWeaponCaption:
-            return sheet.WeaponCaption.at(i);
-        case Field::kSecondarySkillName:
-            return sheet.SecondarySkillName.at(i);
-        case Field::kNone:
-            break;
-    }
-    assert(false && "a fixed caption has no field");
-    static const std::string kEmpty;
-    return kEmpty;
 }
 
 // clang-format off
@@ -128,56 +48,57 @@ constexpr auto kFrameTable = std::to_array<FrameRow>({
 });
 
 using F = Field;
+constexpr std::optional<Field> kFixed;  // a caption with a fixed text
 constexpr auto kFigureTable = std::to_array<FigureRow>({
     // fr  y       caption                 caption field          cap w cap h  field                 i  box x box w box h  what
-    { 1, Row(0), "FR",                    F::kNone,               375, 255, F::kStat,             0,  480, 375, 255, "FR"},
-    { 1, Row(1), "AG",                    F::kNone,               375, 255, F::kStat,             1,  480, 375, 255, "AG"},
-    { 1, Row(2), "CO",                    F::kNone,               375, 255, F::kStat,             2,  480, 375, 255, "CO"},
-    { 1, Row(3), "IN",                    F::kNone,               375, 255, F::kStat,             3,  480, 375, 255, "IN"},
-    { 1, Row(4), "IT",                    F::kNone,               375, 255, F::kStat,             4,  480, 375, 255, "IT"},
-    { 1, Row(5), "PR",                    F::kNone,               375, 255, F::kStat,             5,  480, 375, 255, "PR"},
-    { 1, Row(6), "AS",                    F::kNone,               375, 255, F::kStat,             6,  480, 375, 255, "AS"},
-    { 1, Row(0), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        0, 1080, 495, 255, "Bonus FR"},
-    { 1, Row(1), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        1, 1080, 495, 255, "Bonus AG"},
-    { 1, Row(2), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        2, 1080, 495, 255, "Bonus CO"},
-    { 1, Row(3), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        3, 1080, 495, 255, "Bonus IN"},
-    { 1, Row(4), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        4, 1080, 495, 255, "Bonus IT"},
-    { 1, Row(5), nullptr,                 F::kNone,                 0,   0, F::kStatBonus,        5, 1080, 495, 255, "Bonus PR"},
-    { 8, Row(0), "Incantesimi Base",      F::kNone,              1332, 252, F::kSpecial,          0, 1560, 495, 255, "Incantesimi Base"},
-    { 8, Row(1), "Leadership",            F::kNone,              1215, 255, F::kSpecial,          1, 1560, 495, 255, "Leadership"},
-    { 8, Row(2), "Bonus Difensivo",       F::kNone,              1215, 255, F::kSpecial,          2, 1560, 495, 255, "Bonus Difensivo"},
-    { 8, Row(3), "TR Essenza",            F::kNone,              1215, 255, F::kSpecial,          3, 1560, 495, 255, "TR Essenza"},
-    { 8, Row(4), "TR Flusso",             F::kNone,              1215, 255, F::kSpecial,          4, 1560, 495, 255, "TR Flusso"},
-    { 8, Row(5), "TR Veleni",             F::kNone,              1215, 255, F::kSpecial,          5, 1560, 495, 255, "TR Veleni"},
-    { 8, Row(6), "TR Malattie",           F::kNone,              1215, 255, F::kSpecial,          6, 1560, 495, 255, "TR Malattie"},
-    {12, Row(0), nullptr,                 F::kNone,                 0,   0, F::kPowerPoints,      0,  120, 615, 255, "Punti Magia"},
-    {12, Row(0), nullptr,                 F::kNone,                 0,   0, F::kSpellLists,       0,  960, 615, 255, "Liste Incantesimi"},
-    { 4, Row(0), "Arrampicarsi",          F::kNone,               975, 255, F::kGeneralSkill,     0, 1560, 495, 255, "Arrampicarsi"},
-    { 4, Row(1), "Cavalcare",             F::kNone,               975, 255, F::kGeneralSkill,     1, 1560, 495, 255, "Cavalcare"},
-    { 4, Row(2), "Nuotare",               F::kNone,               975, 255, F::kGeneralSkill,     2, 1560, 495, 255, "Nuotare"},
-    { 4, Row(3), "Seguire tracce",        F::kNone,              1095, 255, F::kGeneralSkill,     3, 1560, 495, 255, "Seguire tracce"},
-    { 5, Row(0), "Cogliere alle spalle",  F::kNone,              1572, 252, F::kSubterfugeSkill,  0, 1560, 492, 252, "Cogliere alle spalle"},
-    { 5, Row(1), "Nascondersi",           F::kNone,              1335, 255, F::kSubterfugeSkill,  1, 1560, 495, 255, "Nascondersi"},
-    { 5, Row(2), "Scassinare",            F::kNone,              1335, 255, F::kSubterfugeSkill,  2, 1560, 495, 255, "Scassinare"},
-    { 5, Row(3), "Disattivare trappole",  F::kNone,              1575, 255, F::kSubterfugeSkill,  3, 1560, 495, 255, "Disattivare trappole"},
+    { 1, Row(0), "FR",                    kFixed,                 375, 255, F::kStat,             0,  480, 375, 255, "FR"},
+    { 1, Row(1), "AG",                    kFixed,                 375, 255, F::kStat,             1,  480, 375, 255, "AG"},
+    { 1, Row(2), "CO",                    kFixed,                 375, 255, F::kStat,             2,  480, 375, 255, "CO"},
+    { 1, Row(3), "IN",                    kFixed,                 375, 255, F::kStat,             3,  480, 375, 255, "IN"},
+    { 1, Row(4), "IT",                    kFixed,                 375, 255, F::kStat,             4,  480, 375, 255, "IT"},
+    { 1, Row(5), "PR",                    kFixed,                 375, 255, F::kStat,             5,  480, 375, 255, "PR"},
+    { 1, Row(6), "AS",                    kFixed,                 375, 255, F::kStat,             6,  480, 375, 255, "AS"},
+    { 1, Row(0), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        0, 1080, 495, 255, "Bonus FR"},
+    { 1, Row(1), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        1, 1080, 495, 255, "Bonus AG"},
+    { 1, Row(2), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        2, 1080, 495, 255, "Bonus CO"},
+    { 1, Row(3), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        3, 1080, 495, 255, "Bonus IN"},
+    { 1, Row(4), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        4, 1080, 495, 255, "Bonus IT"},
+    { 1, Row(5), nullptr,                 kFixed,                   0,   0, F::kStatBonus,        5, 1080, 495, 255, "Bonus PR"},
+    { 8, Row(0), "Incantesimi Base",      kFixed,                1332, 252, F::kSpecial,          0, 1560, 495, 255, "Incantesimi Base"},
+    { 8, Row(1), "Leadership",            kFixed,                1215, 255, F::kSpecial,          1, 1560, 495, 255, "Leadership"},
+    { 8, Row(2), "Bonus Difensivo",       kFixed,                1215, 255, F::kSpecial,          2, 1560, 495, 255, "Bonus Difensivo"},
+    { 8, Row(3), "TR Essenza",            kFixed,                1215, 255, F::kSpecial,          3, 1560, 495, 255, "TR Essenza"},
+    { 8, Row(4), "TR Flusso",             kFixed,                1215, 255, F::kSpecial,          4, 1560, 495, 255, "TR Flusso"},
+    { 8, Row(5), "TR Veleni",             kFixed,                1215, 255, F::kSpecial,          5, 1560, 495, 255, "TR Veleni"},
+    { 8, Row(6), "TR Malattie",           kFixed,                1215, 255, F::kSpecial,          6, 1560, 495, 255, "TR Malattie"},
+    {12, Row(0), nullptr,                 kFixed,                   0,   0, F::kPowerPoints,      0,  120, 615, 255, "Punti Magia"},
+    {12, Row(0), nullptr,                 kFixed,                   0,   0, F::kSpellLists,       0,  960, 615, 255, "Liste Incantesimi"},
+    { 4, Row(0), "Arrampicarsi",          kFixed,                 975, 255, F::kGeneralSkill,     0, 1560, 495, 255, "Arrampicarsi"},
+    { 4, Row(1), "Cavalcare",             kFixed,                 975, 255, F::kGeneralSkill,     1, 1560, 495, 255, "Cavalcare"},
+    { 4, Row(2), "Nuotare",               kFixed,                 975, 255, F::kGeneralSkill,     2, 1560, 495, 255, "Nuotare"},
+    { 4, Row(3), "Seguire tracce",        kFixed,                1095, 255, F::kGeneralSkill,     3, 1560, 495, 255, "Seguire tracce"},
+    { 5, Row(0), "Cogliere alle spalle",  kFixed,                1572, 252, F::kSubterfugeSkill,  0, 1560, 492, 252, "Cogliere alle spalle"},
+    { 5, Row(1), "Nascondersi",           kFixed,                1335, 255, F::kSubterfugeSkill,  1, 1560, 495, 255, "Nascondersi"},
+    { 5, Row(2), "Scassinare",            kFixed,                1335, 255, F::kSubterfugeSkill,  2, 1560, 495, 255, "Scassinare"},
+    { 5, Row(3), "Disattivare trappole",  kFixed,                1575, 255, F::kSubterfugeSkill,  3, 1560, 495, 255, "Disattivare trappole"},
     { 3, Row(0), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          0, 1560, 495, 255, "Arma 1°"},
     { 3, Row(1), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          1, 1560, 495, 255, "Arma 2°"},
-    { 7, Row(0), "Percezione",            F::kNone,              1335, 255, F::kVariousSkill,     0, 1560, 495, 255, "Percezione"},
-    { 7, Row(1), "Resistenza Fisica",     F::kNone,              1335, 255, F::kVariousSkill,     1, 1560, 495, 255, "Resistenza Fisica"},
-    { 2, Row(0), "Nesuna Armatura",       F::kNone,              1455, 255, F::kManoeuvre,        0, 1560, 495, 255, "Nesuna Armatura"},
-    { 2, Row(1), "Cuoio Grezzo",          F::kNone,              1335, 255, F::kManoeuvre,        1, 1560, 495, 255, "Cuoio Grezzo"},
-    { 2, Row(2), "Cuoio Rinforzato",      F::kNone,              1335, 255, F::kManoeuvre,        2, 1560, 495, 255, "Cuoio Rinforzato"},
-    { 2, Row(3), "Corazza di Maglia",     F::kNone,              1335, 255, F::kManoeuvre,        3, 1560, 495, 255, "Corazza di Maglia"},
-    { 2, Row(4), "Corazza di Piastre",    F::kNone,              1335, 255, F::kManoeuvre,        4, 1560, 495, 255, "Corazza di Piastre"},
-    { 6, Row(0), "Lettura Rune",          F::kNone,              1335, 255, F::kMagicalSkill,     0, 1560, 495, 255, "Lettura Rune"},
-    { 6, Row(1), "Uso Oggetti Magici",    F::kNone,              1455, 255, F::kMagicalSkill,     1, 1560, 495, 255, "Uso Oggetti Magici"},
-    { 6, Row(2), "Incantesimi Diretti",   F::kNone,              1335, 255, F::kMagicalSkill,     2, 1560, 495, 255, "Incantesimi Diretti"},
+    { 7, Row(0), "Percezione",            kFixed,                1335, 255, F::kVariousSkill,     0, 1560, 495, 255, "Percezione"},
+    { 7, Row(1), "Resistenza Fisica",     kFixed,                1335, 255, F::kVariousSkill,     1, 1560, 495, 255, "Resistenza Fisica"},
+    { 2, Row(0), "Nesuna Armatura",       kFixed,                1455, 255, F::kManoeuvre,        0, 1560, 495, 255, "Nesuna Armatura"},
+    { 2, Row(1), "Cuoio Grezzo",          kFixed,                1335, 255, F::kManoeuvre,        1, 1560, 495, 255, "Cuoio Grezzo"},
+    { 2, Row(2), "Cuoio Rinforzato",      kFixed,                1335, 255, F::kManoeuvre,        2, 1560, 495, 255, "Cuoio Rinforzato"},
+    { 2, Row(3), "Corazza di Maglia",     kFixed,                1335, 255, F::kManoeuvre,        3, 1560, 495, 255, "Corazza di Maglia"},
+    { 2, Row(4), "Corazza di Piastre",    kFixed,                1335, 255, F::kManoeuvre,        4, 1560, 495, 255, "Corazza di Piastre"},
+    { 6, Row(0), "Lettura Rune",          kFixed,                1335, 255, F::kMagicalSkill,     0, 1560, 495, 255, "Lettura Rune"},
+    { 6, Row(1), "Uso Oggetti Magici",    kFixed,                1455, 255, F::kMagicalSkill,     1, 1560, 495, 255, "Uso Oggetti Magici"},
+    { 6, Row(2), "Incantesimi Diretti",   kFixed,                1335, 255, F::kMagicalSkill,     2, 1560, 495, 255, "Incantesimi Diretti"},
     // The two secondary skills sit further apart than the other rows.
     {10, 240,    nullptr,                 F::kSecondarySkillName, 1335, 255, F::kVariousSkill,    2, 1560, 495, 255, "Abilità Secondaria 1"},
     {10, 600,    nullptr,                 F::kSecondarySkillName, 1335, 255, F::kVariousSkill,    3, 1560, 495, 255, "Abilità Secondaria 2"},
-    { 9, Row(0), nullptr,                 F::kNone,                 0,   0, F::kLevel,            0,  240, 495, 255, "Livello"},
-    {13, Row(0), nullptr,                 F::kNone,                 0,   0, F::kRealmName,        0,  120, 735, 255, "Regno"},
-    {11, Row(0), "Punti",                 F::kNone,               615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
+    { 9, Row(0), nullptr,                 kFixed,                   0,   0, F::kLevel,            0,  240, 495, 255, "Livello"},
+    {13, Row(0), nullptr,                 kFixed,                   0,   0, F::kRealmName,        0,  120, 735, 255, "Regno"},
+    {11, Row(0), "Punti",                 kFixed,                 615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
 });
 
 // What a click on the roll-threshold label does; the label's description is its figure.
@@ -224,6 +145,11 @@ constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
 // clang-format on
 static_assert(kFrameTable.size() == kFrameCount);
 static_assert(kFigureTable.size() == kFigureRowCount);
+static_assert(std::ranges::all_of(kFigureTable,
+                                  [](const FigureRow& row) {
+                                      return InRange({row.field, row.index});
+                                  }),
+              "every value box shows an entry of its field that is in use");
 static_assert(kControlTable.size() == kControlCount);
 static_assert(kOptionButtonTable.size() == kOptionCount);
 

@@ -4,9 +4,11 @@
 
 #include <QRect>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "sheet/CharacterSheet.h"
+#include "sheet/Fields.h"
 
 namespace png::app {
 
@@ -29,34 +31,9 @@ inline constexpr TwipRect kClientArea = {1296, 1488, 9564, 6468};
 inline constexpr int kWindowGrey = 192;     // red, green and blue of the window's background
 inline constexpr int kThresholdGrey = 128;  // the roll-threshold label's text
 
-// The sheet's fields that a label shows: value boxes, and the two captions that are data.
-enum class Field : int {
-    kStat,
-    kStatBonus,
-    kManoeuvre,
-    kOffense,
-    kGeneralSkill,
-    kSubterfugeSkill,
-    kMagicalSkill,
-    kVariousSkill,
-    kSpecial,
-    kLevel,
-    kPowerPoints,
-    kSpellLists,
-    kBackgroundPoints,
-    kRealmName,
-    kWeaponCaption,
-    kSecondarySkillName,
-    kNone,  // a caption with a fixed text
-    kCount = kNone
-};
-
-// The field's name in code ("Stat"), which names its labels.
-const char* FieldName(Field field);
-// The label's object name: "Stat_3" for an indexed field, "Level" for a single one.
+// The label's object name for entry `index` of a field of the sheet: "Stat_3" for an indexed
+// field, "Level" for a single one.
 std::string LabelName(Field field, int index);
-// The text that the sheet holds for the field at `index` (ignored for single fields).
-const std::string& FieldText(const CharacterSheet& sheet, Field field, int index);
 
 // Frames, numbered as their controls are (Frame1 .. Frame13); 0 stands for the window itself.
 struct FrameRow {
@@ -73,12 +50,13 @@ constexpr int Row(int k) { return 240 + 240 * k; }
 inline constexpr int kCaptionX = 120;
 
 // One row of a figure frame: a caption at x 120 and a value box, both at `y`. The caption has a
-// fixed text, or shows `caption_field` at the box's index, or is absent (caption_w 0).
+// fixed text (no `caption_field`), or shows `caption_field` at the box's index, or is absent
+// (caption_w 0).
 struct FigureRow {
     int frame;
     int y;
     const char* caption;
-    Field caption_field;
+    std::optional<Field> caption_field;
     int caption_w;
     int caption_h;
     Field field;

@@ -24,7 +24,6 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     Form1& window() { return *window_; }
-    const Generator& generator() const { return generator_; }
 
     // Lets the prints asked for finish, or reach their time limit, with their messages. Returns
     // false when a print given up is still caught inside the print service: the process must

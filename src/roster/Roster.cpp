@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "rules/profession/ProfessionTables.h"
+
 namespace png {
 
 namespace {
@@ -14,25 +16,30 @@ constexpr std::string_view kSlash = " / ";
 
 // clang-format off
 // Roster code of each armour, by Manoeuvre column.
-constexpr std::array<std::string_view, kArmourCount> kArmourCodes = {
+constexpr auto kArmourCodes = std::to_array<std::string_view>({
     "NA",  // "Nesuna Armatura"
     "CG",  // "Cuoio Grezzo"
     "CR",  // "Cuoio Rinforzato"
     "CM",  // "Corazza di Maglia"
     "CP",  // "Corazza di Piastre"
-};
+});
 // clang-format on
 static_assert(kArmourCodes.size() == kArmourCount);
 
-// The heaviest armour worth wearing for the profession selected in the profession list.
+// The heaviest armour worth wearing, by the armour rule of the profession selected in the
+// profession list. Before any profession every armour is weighed, as for the professions that
+// wear the heaviest.
 int ChooseArmour(const GeneratorState& g) {
-    const auto& profession = g.controls.ProfessionSelected;
+    const auto profession = FindProfession(g.controls.ProfessionSelected);
+    const ArmourRule rule = profession
+                                ? kProfessionTable[static_cast<std::size_t>(*profession)].Armour
+                                : ArmourRule::kHeaviestWorn;
     const auto& manoeuvre = g.sheet.Manoeuvre;
     const auto& conv = g.conv;
-    if (profession == "Mago") return kNoArmour;
+    if (rule == ArmourRule::kNone) return kNoArmour;
 
     int chosen = kSoftLeather;
-    if (profession == "Animista" || profession == "Ranger") {
+    if (rule == ArmourRule::kLeather) {
         // Plain int: the same as the 16-bit sum wherever that does not overflow.
         const int rigid = conv.RoundedRead(manoeuvre[kRigidLeather]);
         const int soft = conv.RoundedRead(manoeuvre[kSoftLeather]);
@@ -92,7 +99,7 @@ bool RosterHoldsMoreThanHeader(std::string_view roster) {
 
 void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }
 
-void AppendRosterRow(GeneratorState& g) {
+void InsertCharacter(GeneratorState& g) {
     g.controls.ResetVisible = false;
 
     const int armour = ChooseArmour(g);
@@ -101,6 +108,13 @@ void AppendRosterRow(GeneratorState& g) {
     // Built at the end of the roster itself, so a long roster is never copied for one row.
     g.roster.append(kRowBreak);
     AppendCharacterRow(g, armour, g.roster);
+}
+
+void ShowResetButton(GeneratorState& g) { g.controls.ResetVisible = true; }
+
+void ClearRoster(GeneratorState& g) {
+    ResetRoster(g);
+    g.controls.ResetVisible = false;
 }
 
 }  // namespace png

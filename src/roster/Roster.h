@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "sheet/GeneratorState.h"
+#include "rules/GeneratorState.h"
 
 namespace png {
 
@@ -18,8 +18,16 @@ bool RosterHoldsMoreThanHeader(std::string_view roster);
 // Sets the roster text to the header row alone.
 void ResetRoster(GeneratorState& g);
 
-// Hides the reset button, chooses the armour column (sets ArmourCode), and appends CR LF and the
-// character's row to the roster text, keeping everything before it as it stands.
-void AppendRosterRow(GeneratorState& g);
+// The whole of "Inserisci" (the handler AppendRosterRow): hides the reset button, chooses the
+// armour column (sets ArmourCode), and appends CR LF and the character's row to the roster text,
+// keeping everything before it as it stands.
+void InsertCharacter(GeneratorState& g);
+
+// A move over the hot area (the handler RevealResetButton): the reset button shows.
+void ShowResetButton(GeneratorState& g);
+
+// "<<   Reset" (the handler PressResetButton): the roster back to its header, then the button
+// hides.
+void ClearRoster(GeneratorState& g);
 
 }  // namespace png

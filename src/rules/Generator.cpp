@@ -1,4 +1,4 @@
-// The engine's handlers: each checks what its control allows, then runs the rules in order.
+// The engine's handlers: each checks what its control allows, then runs its action.
 #include "rules/Generator.h"
 
 #include <algorithm>
@@ -6,28 +6,26 @@
 
 #include "roster/Printing.h"
 #include "roster/Roster.h"
+#include "rules/Session.h"
 #include "rules/final/Final.h"
-#include "rules/profession/Profession.h"
 #include "rules/race/Race.h"
 #include "rules/race/RaceTable.h"
 
 namespace png {
 
-Generator::Generator(RandomSource& random, std::string decimal_separator)
-    : random_(random) {
+Generator::Generator(RandomSource& random, std::string decimal_separator) : random_(random) {
     state_.conv = Conversions(std::move(decimal_separator));
 }
 
-void Generator::LoadWindow() {
-    state_.vars.RollThreshold = 60;
-    state_.controls.ThresholdText = state_.conv.WholeWrite(state_.vars.RollThreshold);
-    ResetRoster(state_);
-}
+Generator::Generator(RandomSource& random, GeneratorState state)
+    : random_(random), state_(std::move(state)) {}
+
+void Generator::LoadWindow() { StartSession(state_); }
 
 void Generator::ChooseRace(const std::string& name) {
-    if (FindRaceRow(name) == nullptr) return;  // not an entry of the race list
-    state_.controls.RaceSelected = name;
-    png::ChooseRace(state_, random_, name);
+    const RaceRow* row = FindRaceRow(name);
+    if (row == nullptr) return;  // not an entry of the race list
+    StartCharacter(state_, random_, *row);
 }
 
 void Generator::ChooseProfession(const std::string& name) {
@@ -37,50 +35,36 @@ void Generator::ChooseProfession(const std::string& name) {
         controls.ProfessionItems.end()) {
         return;
     }
-    state_.controls.ProfessionSelected = name;
-    png::ChooseProfession(state_, random_, name);
-    ApplySkillTotals(state_);
-    ApplyLateRaceAdjustments(state_);
-    SetWeaponCaptions(state_);
+    const auto profession = FindProfession(name);
+    if (!profession) return;  // an entry that names no profession
+    TakeProfession(state_, random_, *profession);
 }
 
 void Generator::LevelDown() {
     if (!state_.controls.LevelButtonsEnabled) return;
-    const auto& conv = state_.conv;
-    auto& level = state_.sheet.Level;
-    level = conv.WholeWrite(conv.RoundedRead(level) - 1);
-    if (conv.ExactRead(level) < 1) level = conv.WholeWrite(1);
+    LowerLevel(state_);
 }
 
 void Generator::LevelUp() {
     if (!state_.controls.LevelButtonsEnabled) return;
-    const auto& conv = state_.conv;
-    auto& level = state_.sheet.Level;
-    const int current = conv.RoundedRead(level);
-    if (current >= kMaxLevel) return;
-    level = conv.WholeWrite(current + 1);
+    RaiseLevel(state_);
 }
 
-void Generator::StepRollThreshold() {
-    auto& threshold = state_.vars.RollThreshold;
-    threshold = threshold >= 102 ? 20 : static_cast<std::int16_t>(threshold + 2);
-    state_.controls.ThresholdText = state_.conv.WholeWrite(threshold);
-}
+void Generator::StepRollThreshold() { AdvanceRollThreshold(state_); }
 
-void Generator::RevealResetButton() { state_.controls.ResetVisible = true; }
+void Generator::RevealResetButton() { ShowResetButton(state_); }
 
 void Generator::TakeBackgroundOption(int index) {
     if (index < 0 || index >= kOptionCount) return;
     if (!state_.controls.OptionEnabled[static_cast<std::size_t>(index)]) return;
-    png::TakeBackgroundOption(state_, index);
+    SpendBackgroundPoint(state_, index);
 }
 
-void Generator::AppendRosterRow() { png::AppendRosterRow(state_); }
+void Generator::AppendRosterRow() { InsertCharacter(state_); }
 
 void Generator::PressResetButton() {
     if (!state_.controls.ResetVisible) return;
-    ResetRoster(state_);
-    state_.controls.ResetVisible = false;
+    ClearRoster(state_);
 }
 
 void Generator::SetRosterText(std::string text) { state_.roster = std::move(text); }

@@ -1,28 +1,32 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "sheet/GeneratorState.h"
+#include "rules/GeneratorState.h"
+#include "rules/profession/Profession.h"
 #include "sheet/RandomSource.h"
 
 namespace png {
 
 class Printer;
 
-// The highest level: the largest at which no figure leaves the signed 16-bit range in any rule
-// (a first weapon of 25 developed by 10 per level is the first to overflow above it).
-inline constexpr std::int16_t kMaxLevel = 3274;
-
 // Holds the sheet, the form variables, the control states and the roster text, and runs each
-// user action to completion. A handler whose control is disabled, or whose input is not one of
-// its control's own entries, changes nothing and draws nothing: the engine keeps the window's
-// rules even when driven directly.
+// user action to completion. Each handler checks its input, then makes one call to the action of
+// its rule, which does the whole of it.
+//
+// Bad input: the window only sends what its controls offer, but the engine can be driven directly
+// (tests, fuzzing), so every handler checks its input here, once, and a handler whose control is
+// disabled, or whose input is not one of its control's own entries, changes nothing and draws
+// nothing. The actions below take only checked values (a race row, a profession, an option
+// index), so the rules have no error paths of their own.
 class Generator {
-public:
+  public:
     // `random` must outlive the generator. `decimal_separator` is the user's locale separator.
     explicit Generator(RandomSource& random, std::string decimal_separator = ".");
+    // An engine that carries on from `state` (for instance a sheet set up by hand), with the
+    // decimal separator of `state.conv`.
+    Generator(RandomSource& random, GeneratorState state);
 
     const GeneratorState& state() const { return state_; }
     const CharacterSheet& sheet() const { return state_.sheet; }
@@ -51,7 +55,7 @@ public:
     // nothing in the engine.
     void PrintRoster(Printer& printer) const;
 
-private:
+  private:
     RandomSource& random_;
     GeneratorState state_;
 };

@@ -11,16 +11,17 @@ namespace png {
 enum StatIndex : int { kFR = 0, kAG, kCO, kIN, kIT, kPR, kAS, kStatCount };
 inline constexpr int kBonusCount = 6;  // "AS" has no bonus
 
-inline constexpr std::array<const char*, kStatCount> kStatNames = {"FR", "AG", "CO", "IN",
-                                                                    "IT", "PR", "AS"};
+inline constexpr auto kStatNames =
+    std::to_array<const char*>({"FR", "AG", "CO", "IN", "IT", "PR", "AS"});
+static_assert(kStatNames.size() == kStatCount);
 
 // Manoeuvre columns, lightest armour first.
 enum ArmourIndex : int {
-    kNoArmour = 0,      // "Nesuna Armatura"
-    kSoftLeather,       // "Cuoio Grezzo"
-    kRigidLeather,      // "Cuoio Rinforzato"
-    kChain,             // "Corazza di Maglia"
-    kPlate,             // "Corazza di Piastre"
+    kNoArmour = 0,  // "Nesuna Armatura"
+    kSoftLeather,   // "Cuoio Grezzo"
+    kRigidLeather,  // "Cuoio Rinforzato"
+    kChain,         // "Corazza di Maglia"
+    kPlate,         // "Corazza di Piastre"
     kArmourCount
 };
 

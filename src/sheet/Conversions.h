@@ -16,11 +16,9 @@ std::int16_t SaturateToInt16(double whole);
 // Formats and parses numbers with std::to_chars / std::from_chars and a decimal separator given
 // as a value, never through the C locale (which Qt sets from the environment at start-up).
 class Conversions {
-public:
+  public:
     // `decimal_separator` is the locale's separator, "." or "," (it may be several bytes).
     explicit Conversions(std::string decimal_separator = ".");
-
-    const std::string& separator() const { return separator_; }
 
     // Whole write: rounds halves to even, saturates into the signed 16-bit range, and writes
     // the digits with a leading minus when negative ("-15").
@@ -45,7 +43,7 @@ public:
     // the highest, so a count above 0 means a figure left the range.
     std::uint64_t saturation_count() const { return saturation_count_; }
 
-private:
+  private:
     std::string Format(double value, int significant_digits) const;
     // SaturateToInt16, counting every value that it clamps.
     std::int16_t ToInt16(double whole) const;

@@ -18,26 +18,12 @@ void ExpectMirrors(const Form1& window, const Generator& generator) {
     const ControlStates& controls = generator.controls();
     const auto text = [&](const QString& name) { return window.findChild<QLabel*>(name)->text(); };
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    for (int i = 0; i < kStatCount; ++i)
-        EXPECT_EQ(text(QString("Stat_%1").arg(i)), q(sheet.Stat[i]));
-    for (int i = 0; i < kBonusCount; ++i) {
-        EXPECT_EQ(text(QString("StatBonus_%1").arg(i)), q(sheet.StatBonus[i]));
+    for (const FieldRow& row : kFields) {
+        for (int i = row.First; i < row.Count; ++i) {
+            const QString name = q(LabelName(row.Id, i));
+            EXPECT_EQ(text(name), q(FigureText(sheet, {row.Id, i}))) << name.toStdString();
+        }
     }
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(text(QString("Offense_%1").arg(i)), q(sheet.Offense[i]));
-        EXPECT_EQ(text(QString("WeaponCaption_%1").arg(i)), q(sheet.WeaponCaption[i]));
-        EXPECT_EQ(text(QString("SecondarySkillName_%1").arg(i + 2)),
-                  q(sheet.SecondarySkillName[i + 2]));
-    }
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(text(QString("VariousSkill_%1").arg(i)), q(sheet.VariousSkill[i]));
-        EXPECT_EQ(text(QString("GeneralSkill_%1").arg(i)), q(sheet.GeneralSkill[i]));
-    }
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(text(QString("Special_%1").arg(i)), q(sheet.Special[i]));
-    EXPECT_EQ(text("Level"), q(sheet.Level));
-    EXPECT_EQ(text("PowerPoints"), q(sheet.PowerPoints));
-    EXPECT_EQ(text("RealmName"), q(sheet.RealmName));
-    EXPECT_EQ(text("BackgroundPoints"), q(sheet.BackgroundPoints));
     EXPECT_EQ(text("Label24"), q(controls.ThresholdText));
 
     EXPECT_EQ(window.findChild<QWidget*>("Command2")->isEnabled(), controls.LevelButtonsEnabled);

@@ -11,8 +11,9 @@
 #include <stdexcept>
 
 #include "app/Form1.h"
-#include "rules/race/RaceTable.h"
 #include "app/RosterBoxText.h"
+#include "rules/race/RaceTable.h"
+#include "sheet/Fields.h"
 
 namespace png::app {
 
@@ -322,21 +323,16 @@ void PlayScenario(Form1& window, const std::vector<ScenarioAction>& actions, std
 
 std::string DumpWindow(const Form1& window) {
     std::string out = "{";
-    AppendStrings(out, "Stat", LabelTexts(window, "Stat", 0, 7));
-    AppendStrings(out, "StatBonus", LabelTexts(window, "StatBonus", 0, 6));
-    AppendStrings(out, "Manoeuvre", LabelTexts(window, "Manoeuvre", 0, 5));
-    AppendStrings(out, "Offense", LabelTexts(window, "Offense", 0, 2));
-    AppendStrings(out, "WeaponCaption", LabelTexts(window, "WeaponCaption", 0, 2));
-    AppendStrings(out, "GeneralSkill", LabelTexts(window, "GeneralSkill", 0, 4));
-    AppendStrings(out, "SubterfugeSkill", LabelTexts(window, "SubterfugeSkill", 0, 4));
-    AppendStrings(out, "MagicalSkill", LabelTexts(window, "MagicalSkill", 0, 3));
-    AppendStrings(out, "VariousSkill", LabelTexts(window, "VariousSkill", 0, 4));
-    AppendStrings(out, "SecondarySkillName", LabelTexts(window, "SecondarySkillName", 2, 2));
-    AppendStrings(out, "Special", LabelTexts(window, "Special", 0, 7));
-    for (const char* single :
-         {"Level", "PowerPoints", "SpellLists", "BackgroundPoints", "RealmName", "Label24"}) {
-        AppendString(out, single, LabelText(window, QLatin1String(single)));
+    for (const FieldRow& row : kFields) {
+        const std::string name(row.Name);
+        if (row.Indexed) {
+            AppendStrings(out, name.c_str(),
+                          LabelTexts(window, name.c_str(), row.First, row.Count - row.First));
+        } else {
+            AppendString(out, name.c_str(), LabelText(window, Text(name)));
+        }
     }
+    AppendString(out, "Label24", LabelText(window, QStringLiteral("Label24")));
     const auto* list1 = Child<QListWidget>(window, "List1");
     const auto* list2 = Child<QListWidget>(window, "List2");
     AppendString(out, "List1Selected", SelectedText(list1));

@@ -35,17 +35,12 @@ GeneratorState MakeCharacter(const std::string& race, const std::string& profess
     MersenneRandomSource random;
     GeneratorState g;
     g.vars.RollThreshold = 60;
-    g.controls.RaceSelected = race;
-    ChooseRace(g, random, race);
+    StartCharacter(g, random, *FindRaceRow(race));
     g.sheet.Level = g.conv.WholeWrite(level);
-    g.controls.ProfessionSelected = profession;
-    ChooseProfession(g, random, profession);
-    ApplySkillTotals(g);
-    ApplyLateRaceAdjustments(g);
-    SetWeaponCaptions(g);
+    TakeProfession(g, random, *FindProfession(profession));
     g.sheet.BackgroundPoints = g.conv.WholeWrite(kOptionCount);
-    for (const int option : kEveryOption) TakeBackgroundOption(g, option);
-    AppendRosterRow(g);
+    for (const int option : kEveryOption) SpendBackgroundPoint(g, option);
+    InsertCharacter(g);
     return g;
 }
 

@@ -87,7 +87,7 @@ TEST(Roster, HeaderIsElevenColumnsEndingWithCrLf) {
 TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
     auto g = MarkedWarrior();
     g.controls.ResetVisible = true;
-    AppendRosterRow(g);
+    InsertCharacter(g);
     EXPECT_EQ(g.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow);
     EXPECT_EQ(g.vars.ArmourCode, "CP");
     EXPECT_FALSE(g.controls.ResetVisible);
@@ -96,7 +96,7 @@ TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
 TEST(Roster, RowBeforeAnyRaceCopiesTheStartingTexts) {
     GeneratorState g;
     g.roster = RosterHeader();
-    AppendRosterRow(g);
+    InsertCharacter(g);
     // No profession: the chain takes every armour, since all cost nothing.
     EXPECT_EQ(LastRow(g.roster),
               "  \t 1°\t0 / 0\t0 / 0\t0\tCP:0\t 0 / 0\t0 / 0\t0 / 0\t0 / 0\t0 0 0 0");
@@ -137,7 +137,7 @@ TEST(Roster, ArmourChoiceByProfession) {
             g.sheet.Manoeuvre[static_cast<std::size_t>(i)] =
                 c.manoeuvre[static_cast<std::size_t>(i)];
         }
-        AppendRosterRow(g);
+        InsertCharacter(g);
         const auto columns = SplitTabs(LastRow(g.roster));
         ASSERT_EQ(columns.size(), 11u);
         EXPECT_EQ(columns[5], c.column);
@@ -148,20 +148,20 @@ TEST(Roster, ArmourChoiceByProfession) {
 TEST(Roster, HandEditsStayAndTheNextRowFollowsThem) {
     auto g = MarkedWarrior();
     g.roster = "Squadra di Bree\r\nriga scritta a mano";
-    AppendRosterRow(g);
+    InsertCharacter(g);
     EXPECT_EQ(g.roster, "Squadra di Bree\r\nriga scritta a mano\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, TwoInsertsGiveTwoIdenticalRows) {
     auto g = MarkedWarrior();
-    AppendRosterRow(g);
-    AppendRosterRow(g);
+    InsertCharacter(g);
+    InsertCharacter(g);
     EXPECT_EQ(g.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow + "\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, ResetDiscardsRowsAndHandEdits) {
     auto g = MarkedWarrior();
-    AppendRosterRow(g);
+    InsertCharacter(g);
     g.roster += "\r\nnota";
     ResetRoster(g);
     EXPECT_EQ(g.roster, ExpectedHeader());

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "sheet/CharacterSheet.h"
+#include "sheet/Fields.h"
 
 namespace png::test {
 
@@ -33,29 +34,20 @@ inline std::optional<long> PlainWholeBefore(std::string_view text, std::string_v
     return PlainWhole(text.substr(0, text.size() - mark.size()));
 }
 
-// Calls `visit(name, text)` for every figure of the sheet, every field that shows a number:
-// "Stat 0" to "Stat 6", "StatBonus 0", ..., "Level", "PowerPoints", "SpellLists",
+// Calls `visit(name, text)` for every figure of the sheet, every field of the field table that
+// holds a number: "Stat 0" to "Stat 6", "StatBonus 0", ..., "Level", "PowerPoints", "SpellLists",
 // "BackgroundPoints".
 template <class Visit>
 void ForEachFigure(const CharacterSheet& s, Visit visit) {
-    const auto all = [&visit](const auto& texts, const char* field) {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            visit(std::string(field) + " " + std::to_string(i), texts[i]);
+    for (const FieldRow& row : kFields) {
+        if (!row.Number) continue;
+        for (int i = row.First; i < row.Count; ++i) {
+            const std::string& text = FigureText(s, {row.Id, i});
+            visit(row.Indexed ? std::string(row.Name) + " " + std::to_string(i)
+                              : std::string(row.Name),
+                  text);
         }
-    };
-    all(s.Stat, "Stat");
-    all(s.StatBonus, "StatBonus");
-    all(s.Manoeuvre, "Manoeuvre");
-    all(s.Offense, "Offense");
-    all(s.GeneralSkill, "GeneralSkill");
-    all(s.SubterfugeSkill, "SubterfugeSkill");
-    all(s.MagicalSkill, "MagicalSkill");
-    all(s.VariousSkill, "VariousSkill");
-    all(s.Special, "Special");
-    visit(std::string("Level"), s.Level);
-    visit(std::string("PowerPoints"), s.PowerPoints);
-    visit(std::string("SpellLists"), s.SpellLists);
-    visit(std::string("BackgroundPoints"), s.BackgroundPoints);
+    }
 }
 
 }  // namespace png::test

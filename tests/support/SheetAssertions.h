@@ -3,28 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "sheet/CharacterSheet.h"
+#include "sheet/Fields.h"
 
 namespace png::test {
 
+// Compares every field of the sheet's field table, naming the field that differs, then the whole
+// sheet, which catches a field that the table would miss.
 inline void ExpectSheet(const CharacterSheet& actual, const CharacterSheet& expected) {
-    EXPECT_EQ(actual.Stat, expected.Stat);
-    EXPECT_EQ(actual.StatBonus, expected.StatBonus);
-    EXPECT_EQ(actual.Manoeuvre, expected.Manoeuvre);
-    EXPECT_EQ(actual.Offense, expected.Offense);
-    EXPECT_EQ(actual.WeaponCaption, expected.WeaponCaption);
-    EXPECT_EQ(actual.GeneralSkill, expected.GeneralSkill);
-    EXPECT_EQ(actual.SubterfugeSkill, expected.SubterfugeSkill);
-    EXPECT_EQ(actual.MagicalSkill, expected.MagicalSkill);
-    EXPECT_EQ(actual.VariousSkill, expected.VariousSkill);
-    EXPECT_EQ(actual.SecondarySkillName, expected.SecondarySkillName);
-    EXPECT_EQ(actual.Special, expected.Special);
-    EXPECT_EQ(actual.Level, expected.Level);
-    EXPECT_EQ(actual.PowerPoints, expected.PowerPoints);
-    EXPECT_EQ(actual.SpellLists, expected.SpellLists);
-    EXPECT_EQ(actual.BackgroundPoints, expected.BackgroundPoints);
-    EXPECT_EQ(actual.RealmName, expected.RealmName);
-    EXPECT_TRUE(actual == expected) << "a field missing from this comparison differs";
+    for (const FieldRow& row : kFields) {
+        // Texts() only hands out the member; nothing here writes through it.
+        const auto texts = [&row](const CharacterSheet& sheet) {
+            const auto span = row.Texts(const_cast<CharacterSheet&>(sheet));
+            return std::vector<std::string>(span.begin(), span.end());
+        };
+        EXPECT_EQ(texts(actual), texts(expected)) << row.Name;
+    }
+    EXPECT_TRUE(actual == expected) << "a field missing from the field table differs";
 }
 
 }  // namespace png::test

@@ -1,7 +1,7 @@
 // The final figures: skill totals, late race adjustments, weapon captions, background options.
 #pragma once
 
-#include "sheet/GeneratorState.h"
+#include "rules/GeneratorState.h"
 
 namespace png {
 
@@ -15,8 +15,9 @@ void ApplyLateRaceAdjustments(GeneratorState& g);
 // Names in each weapon row's caption the stat that feeds that weapon.
 void SetWeaponCaptions(GeneratorState& g);
 
-// Spends one background point on option `index` (0 to 18) and applies its effect. The caller
-// checks that the option's button is enabled.
-void TakeBackgroundOption(GeneratorState& g, int index);
+// The whole of a click on option button `index` (the handler TakeBackgroundOption): disables the
+// button (and every button when this is the last point), spends one background point and applies
+// the option's effect. `index` is 0 to 18 and its button enabled: the handler checks both.
+void SpendBackgroundPoint(GeneratorState& g, int index);
 
 }  // namespace png

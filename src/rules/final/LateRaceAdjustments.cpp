@@ -1,4 +1,5 @@
 // The late race adjustments: changes a few races make after the totals.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -15,29 +16,31 @@ enum class LateChange {
 };
 
 struct LateAdjustment {
-    const char* race;
-    FigureRef figure;
-    LateChange change;
-    int amount;
+    const char* Race;
+    FigureRef Figure;
+    LateChange Change;
+    int Amount;
 };
 
 // Every row applies on its own, in this order; a race may have several.
 // clang-format off
 constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAdjustment>({
     // race                  figure                                change                         amount
-    {"Nùmenoreano Nero",   {FigureGroup::kOffense, 0},           LateChange::kAdd,               10},
-    {"Nùmenoreano Nero",   {FigureGroup::kSpecial, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
-    {"Elfo Noldor",        {FigureGroup::kMagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
-    {"Elfo Silvano",       {FigureGroup::kSubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
-    {"Elfo Silvano",       {FigureGroup::kSubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
-    {"Wose",               {FigureGroup::kGeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
-    {"Nano",               {FigureGroup::kGeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
-    {"Dunlandiano",        {FigureGroup::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
-    {"Beorniano",          {FigureGroup::kVariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
-    {"Lossoth",            {FigureGroup::kVariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
-    {"Uomo dei Boschi",    {FigureGroup::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    {"Nùmenoreano Nero",   {Field::kOffense, 0},           LateChange::kAdd,               10},
+    {"Nùmenoreano Nero",   {Field::kSpecial, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
+    {"Elfo Noldor",        {Field::kMagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
+    {"Elfo Silvano",       {Field::kSubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
+    {"Elfo Silvano",       {Field::kSubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
+    {"Wose",               {Field::kGeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
+    {"Nano",               {Field::kGeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
+    {"Dunlandiano",        {Field::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    {"Beorniano",          {Field::kVariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
+    {"Lossoth",            {Field::kVariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
+    {"Uomo dei Boschi",    {Field::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
 });
 // clang-format on
+static_assert(std::ranges::all_of(kLateAdjustments,
+                                  [](const LateAdjustment& row) { return InRange(row.Figure); }));
 
 constexpr int kShapePerLevel = 10;
 constexpr int kShapeCap = 60;
@@ -47,11 +50,11 @@ constexpr int kShapeCap = 60;
 void ApplyLateRaceAdjustments(GeneratorState& g) {
     const auto& conv = g.conv;
     for (const auto& row : kLateAdjustments) {
-        if (g.controls.RaceSelected != std::string_view(row.race)) continue;
-        auto& text = FigureText(g.sheet, row.figure);
-        switch (row.change) {
+        if (g.controls.RaceSelected != std::string_view(row.Race)) continue;
+        auto& text = FigureText(g.sheet, row.Figure);
+        switch (row.Change) {
             case LateChange::kAdd:
-                text = conv.DecimalWrite(conv.ExactRead(text) + row.amount);
+                text = conv.DecimalWrite(conv.ExactRead(text) + row.Amount);
                 break;
             case LateChange::kShapeFromLevel:
                 text = conv.WholeWrite(conv.RoundedRead(g.sheet.Level) * kShapePerLevel);

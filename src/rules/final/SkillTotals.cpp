@@ -1,7 +1,7 @@
 // The skill totals: stat bonuses and armour penalties added into the figures, power points by
 // level, and the weapon captions.
+#include <algorithm>
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "rules/final/Final.h"
@@ -14,46 +14,53 @@ namespace {
 // A figure of the totals and what it takes beside its stat's bonus (the armour penalty, or the
 // fixed 5 of "Resistenza Fisica").
 struct TotalRow {
-    FigureRef figure;
-    int extra;
+    FigureRef Figure;
+    int Extra;
 };
 
 // clang-format off
 constexpr std::array<TotalRow, 27> kTotalRows = std::to_array<TotalRow>({
     // figure                                         extra
-    {{FigureGroup::kOffense, 0},                       0},
-    {{FigureGroup::kOffense, 1},                       0},
-    {{FigureGroup::kManoeuvre, kNoArmour},             0},
-    {{FigureGroup::kManoeuvre, kSoftLeather},        -15},
-    {{FigureGroup::kManoeuvre, kRigidLeather},       -30},
-    {{FigureGroup::kManoeuvre, kChain},              -45},
-    {{FigureGroup::kManoeuvre, kPlate},              -60},
-    {{FigureGroup::kGeneralSkill, 0},                  0},   // "Arrampicarsi"
-    {{FigureGroup::kGeneralSkill, 1},                  0},   // "Cavalcare"
-    {{FigureGroup::kGeneralSkill, 2},                  0},   // "Nuotare"
-    {{FigureGroup::kGeneralSkill, 3},                  0},   // "Seguire tracce"
-    {{FigureGroup::kSubterfugeSkill, 0},               0},   // "Cogliere alle spalle": no bonus
-    {{FigureGroup::kSubterfugeSkill, 1},               0},   // "Nascondersi"
-    {{FigureGroup::kSubterfugeSkill, 2},               0},   // "Scassinare"
-    {{FigureGroup::kSubterfugeSkill, 3},               0},   // "Disattivare trappole"
-    {{FigureGroup::kMagicalSkill, 0},                  0},   // "Lettura Rune"
-    {{FigureGroup::kMagicalSkill, 1},                  0},   // "Uso Oggetti Magici"
-    {{FigureGroup::kMagicalSkill, 2},                  0},   // "Incantesimi Diretti"
-    {{FigureGroup::kVariousSkill, 0},                  0},   // "Percezione"
-    {{FigureGroup::kVariousSkill, 1},                  5},   // "Resistenza Fisica"
-    {{FigureGroup::kSpecial, 0},                       0},   // "Incantesimi Base": no bonus
-    {{FigureGroup::kSpecial, 1},                       0},   // "Leadership"
-    {{FigureGroup::kSpecial, 2},                       0},   // "Bonus Difensivo"
-    {{FigureGroup::kSpecial, 3},                       0},   // "TR Essenza"
-    {{FigureGroup::kSpecial, 4},                       0},   // "TR Flusso"
-    {{FigureGroup::kSpecial, 5},                       0},   // "TR Veleni"
-    {{FigureGroup::kSpecial, 6},                       0},   // "TR Malattie"
+    {{Field::kOffense, 0},                       0},
+    {{Field::kOffense, 1},                       0},
+    {{Field::kManoeuvre, kNoArmour},             0},
+    {{Field::kManoeuvre, kSoftLeather},        -15},
+    {{Field::kManoeuvre, kRigidLeather},       -30},
+    {{Field::kManoeuvre, kChain},              -45},
+    {{Field::kManoeuvre, kPlate},              -60},
+    {{Field::kGeneralSkill, 0},                  0},   // "Arrampicarsi"
+    {{Field::kGeneralSkill, 1},                  0},   // "Cavalcare"
+    {{Field::kGeneralSkill, 2},                  0},   // "Nuotare"
+    {{Field::kGeneralSkill, 3},                  0},   // "Seguire tracce"
+    {{Field::kSubterfugeSkill, 0},               0},   // "Cogliere alle spalle": no bonus
+    {{Field::kSubterfugeSkill, 1},               0},   // "Nascondersi"
+    {{Field::kSubterfugeSkill, 2},               0},   // "Scassinare"
+    {{Field::kSubterfugeSkill, 3},               0},   // "Disattivare trappole"
+    {{Field::kMagicalSkill, 0},                  0},   // "Lettura Rune"
+    {{Field::kMagicalSkill, 1},                  0},   // "Uso Oggetti Magici"
+    {{Field::kMagicalSkill, 2},                  0},   // "Incantesimi Diretti"
+    {{Field::kVariousSkill, 0},                  0},   // "Percezione"
+    {{Field::kVariousSkill, 1},                  5},   // "Resistenza Fisica"
+    {{Field::kSpecial, 0},                       0},   // "Incantesimi Base": no bonus
+    {{Field::kSpecial, 1},                       0},   // "Leadership"
+    {{Field::kSpecial, 2},                       0},   // "Bonus Difensivo"
+    {{Field::kSpecial, 3},                       0},   // "TR Essenza"
+    {{Field::kSpecial, 4},                       0},   // "TR Flusso"
+    {{Field::kSpecial, 5},                       0},   // "TR Veleni"
+    {{Field::kSpecial, 6},                       0},   // "TR Malattie"
 });
 // clang-format on
+static_assert(std::ranges::all_of(kTotalRows,
+                                  [](const TotalRow& row) { return InRange(row.Figure); }));
+// Every figure of the totals takes the bonus of a stat, or of none, by StatDependents.
+static_assert(std::ranges::all_of(kTotalRows, [](const TotalRow& total) {
+    return std::ranges::any_of(
+        kStatDependents, [&](const StatDependent& row) { return row.Figure == total.Figure; });
+}));
 
 int BonusFor(const GeneratorState& g, FigureRef figure) {
+    // Always found (checked above); a weapon's variable selects one of its two rows.
     const auto stat = BonusStatOf(figure, g.vars);
-    assert(stat.has_value() && "every figure of the totals is in StatDependents");
     if (!stat || *stat == kNoStat) return 0;
     return g.conv.RoundedRead(g.sheet.StatBonus[static_cast<std::size_t>(*stat)]);
 }
@@ -63,9 +70,9 @@ int BonusFor(const GeneratorState& g, FigureRef figure) {
 void ApplySkillTotals(GeneratorState& g) {
     const auto& conv = g.conv;
     for (const auto& row : kTotalRows) {
-        auto& text = FigureText(g.sheet, row.figure);
+        auto& text = FigureText(g.sheet, row.Figure);
         // The figure is rounded (halves to even) before the bonus is added: 52.5 + 1 gives 53.
-        text = conv.WholeWrite(conv.RoundedRead(text) + BonusFor(g, row.figure) + row.extra);
+        text = conv.WholeWrite(conv.RoundedRead(text) + BonusFor(g, row.Figure) + row.Extra);
     }
     g.sheet.PowerPoints =
         conv.WholeWrite(conv.RoundedRead(g.sheet.PowerPoints) * conv.RoundedRead(g.sheet.Level));

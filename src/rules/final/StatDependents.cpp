@@ -8,14 +8,14 @@ int WeaponStatIndex(std::int16_t weapon_stat_variable) {
 }
 
 bool RowApplies(const StatDependent& row, const FormVariables& vars) {
-    if (row.figure.group != FigureGroup::kOffense) return true;
-    const auto variable = row.figure.index == 0 ? vars.Weapon1Stat : vars.Weapon2Stat;
-    return WeaponStatIndex(variable) == row.stat;
+    if (row.Figure.Group != Field::kOffense) return true;
+    const auto variable = row.Figure.Index == 0 ? vars.Weapon1Stat : vars.Weapon2Stat;
+    return WeaponStatIndex(variable) == row.Stat;
 }
 
 std::optional<int> BonusStatOf(FigureRef figure, const FormVariables& vars) {
     for (const auto& row : kStatDependents) {
-        if (row.figure == figure && RowApplies(row, vars)) return row.stat;
+        if (row.Figure == figure && RowApplies(row, vars)) return row.Stat;
     }
     return std::nullopt;
 }

@@ -2,12 +2,13 @@
 // stat raises, which reach exactly the same figures.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "sheet/CharacterSheet.h"
-#include "sheet/Figures.h"
+#include "sheet/Fields.h"
 
 namespace png {
 
@@ -17,44 +18,47 @@ inline constexpr int kNoStat = -1;
 // rows are listed under both "FR" and "AG"; each applies only where its stat variable
 // (Weapon1Stat for Offense 0, Weapon2Stat for Offense 1) selects that stat.
 struct StatDependent {
-    int stat;
-    FigureRef figure;
+    int Stat;
+    FigureRef Figure;
 };
 
 // clang-format off
-inline constexpr std::array<StatDependent, 29> kStatDependents = {{
+inline constexpr auto kStatDependents = std::to_array<StatDependent>({
     // stat   figure
-    {kFR,     {FigureGroup::kManoeuvre, kChain}},
-    {kFR,     {FigureGroup::kManoeuvre, kPlate}},
-    {kFR,     {FigureGroup::kOffense, 0}},           // when Weapon1Stat is 1
-    {kFR,     {FigureGroup::kOffense, 1}},           // when Weapon2Stat is 1
-    {kAG,     {FigureGroup::kManoeuvre, kNoArmour}},
-    {kAG,     {FigureGroup::kManoeuvre, kSoftLeather}},
-    {kAG,     {FigureGroup::kManoeuvre, kRigidLeather}},
-    {kAG,     {FigureGroup::kOffense, 0}},           // when Weapon1Stat is 0
-    {kAG,     {FigureGroup::kOffense, 1}},           // when Weapon2Stat is 0
-    {kAG,     {FigureGroup::kGeneralSkill, 0}},      // "Arrampicarsi"
-    {kAG,     {FigureGroup::kGeneralSkill, 2}},      // "Nuotare"
-    {kAG,     {FigureGroup::kMagicalSkill, 2}},      // "Incantesimi Diretti"
-    {kAG,     {FigureGroup::kSpecial, 2}},           // "Bonus Difensivo"
-    {kCO,     {FigureGroup::kVariousSkill, 1}},      // "Resistenza Fisica"
-    {kCO,     {FigureGroup::kSpecial, 5}},           // "TR Veleni"
-    {kCO,     {FigureGroup::kSpecial, 6}},           // "TR Malattie"
-    {kIN,     {FigureGroup::kGeneralSkill, 3}},      // "Seguire tracce"
-    {kIN,     {FigureGroup::kSubterfugeSkill, 2}},   // "Scassinare"
-    {kIN,     {FigureGroup::kMagicalSkill, 0}},      // "Lettura Rune"
-    {kIN,     {FigureGroup::kSpecial, 3}},           // "TR Essenza"
-    {kIT,     {FigureGroup::kGeneralSkill, 1}},      // "Cavalcare"
-    {kIT,     {FigureGroup::kSubterfugeSkill, 3}},   // "Disattivare trappole"
-    {kIT,     {FigureGroup::kMagicalSkill, 1}},      // "Uso Oggetti Magici"
-    {kIT,     {FigureGroup::kVariousSkill, 0}},      // "Percezione"
-    {kIT,     {FigureGroup::kSpecial, 4}},           // "TR Flusso"
-    {kPR,     {FigureGroup::kSubterfugeSkill, 1}},   // "Nascondersi"
-    {kPR,     {FigureGroup::kSpecial, 1}},           // "Leadership"
-    {kNoStat, {FigureGroup::kSubterfugeSkill, 0}},   // "Cogliere alle spalle"
-    {kNoStat, {FigureGroup::kSpecial, 0}},           // "Incantesimi Base"
-}};
+    {kFR,     {Field::kManoeuvre, kChain}},
+    {kFR,     {Field::kManoeuvre, kPlate}},
+    {kFR,     {Field::kOffense, 0}},           // when Weapon1Stat is 1
+    {kFR,     {Field::kOffense, 1}},           // when Weapon2Stat is 1
+    {kAG,     {Field::kManoeuvre, kNoArmour}},
+    {kAG,     {Field::kManoeuvre, kSoftLeather}},
+    {kAG,     {Field::kManoeuvre, kRigidLeather}},
+    {kAG,     {Field::kOffense, 0}},           // when Weapon1Stat is 0
+    {kAG,     {Field::kOffense, 1}},           // when Weapon2Stat is 0
+    {kAG,     {Field::kGeneralSkill, 0}},      // "Arrampicarsi"
+    {kAG,     {Field::kGeneralSkill, 2}},      // "Nuotare"
+    {kAG,     {Field::kMagicalSkill, 2}},      // "Incantesimi Diretti"
+    {kAG,     {Field::kSpecial, 2}},           // "Bonus Difensivo"
+    {kCO,     {Field::kVariousSkill, 1}},      // "Resistenza Fisica"
+    {kCO,     {Field::kSpecial, 5}},           // "TR Veleni"
+    {kCO,     {Field::kSpecial, 6}},           // "TR Malattie"
+    {kIN,     {Field::kGeneralSkill, 3}},      // "Seguire tracce"
+    {kIN,     {Field::kSubterfugeSkill, 2}},   // "Scassinare"
+    {kIN,     {Field::kMagicalSkill, 0}},      // "Lettura Rune"
+    {kIN,     {Field::kSpecial, 3}},           // "TR Essenza"
+    {kIT,     {Field::kGeneralSkill, 1}},      // "Cavalcare"
+    {kIT,     {Field::kSubterfugeSkill, 3}},   // "Disattivare trappole"
+    {kIT,     {Field::kMagicalSkill, 1}},      // "Uso Oggetti Magici"
+    {kIT,     {Field::kVariousSkill, 0}},      // "Percezione"
+    {kIT,     {Field::kSpecial, 4}},           // "TR Flusso"
+    {kPR,     {Field::kSubterfugeSkill, 1}},   // "Nascondersi"
+    {kPR,     {Field::kSpecial, 1}},           // "Leadership"
+    {kNoStat, {Field::kSubterfugeSkill, 0}},   // "Cogliere alle spalle"
+    {kNoStat, {Field::kSpecial, 0}},           // "Incantesimi Base"
+});
 // clang-format on
+static_assert(kStatDependents.size() == 29, "27 figures, the two weapon rows under both stats");
+static_assert(std::ranges::all_of(kStatDependents,
+                                  [](const StatDependent& row) { return InRange(row.Figure); }));
 
 // The stat index that a weapon stat variable selects: 1 selects "FR", 0 selects "AG".
 int WeaponStatIndex(std::int16_t weapon_stat_variable);

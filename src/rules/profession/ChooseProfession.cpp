@@ -1,11 +1,12 @@
-// The profession step: recording the profession, the prime-stat raise and the profession's block
+// The profession click: recording the profession, the prime-stat raise, the profession's block
 // (realm, power points, armour, skill development and compression, hit points, level bonuses,
-// spell lists).
+// spell lists), then the totals, the late race rules and the weapon captions.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "rules/profession/ProfessionTables.h"
 
@@ -43,7 +44,7 @@ void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
     const double in_minus_it =
         conv.ExactRead(g.sheet.Stat[kIN]) - conv.ExactRead(g.sheet.Stat[kIT]);
     int realm_stat = kIN;
-    switch (row.realm) {
+    switch (row.Realm) {
         case RealmRule::kEssenza:
             realm_stat = kIN;
             break;
@@ -71,8 +72,8 @@ void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
 // The increment of `figure` for `profession`; kNone when the figure is not developed at all.
 Increment IncrementFor(FigureRef figure, ProfessionIndex profession) {
     for (const auto& row : kDevelopmentTable) {
-        if (row.figure == figure) {
-            return row.increment[Column(profession)];
+        if (row.Figure == figure) {
+            return row.Increments[Column(profession)];
         }
     }
     return Increment::kNone;
@@ -80,8 +81,8 @@ Increment IncrementFor(FigureRef figure, ProfessionIndex profession) {
 
 // The professions that develop armour, and only they, run the armour rule.
 bool HasArmourRule(ProfessionIndex profession) {
-    return IncrementFor({FigureGroup::kManoeuvre, kChain}, profession) != Increment::kNone ||
-           IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
+    return IncrementFor({Field::kManoeuvre, kChain}, profession) != Increment::kNone ||
+           IncrementFor({Field::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
 }
 
 // The development of `increment` at this level, or nothing when it does not apply.
@@ -100,7 +101,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     auto& m = g.sheet.Manoeuvre;
 
-    const auto chain = Development(g, IncrementFor({FigureGroup::kManoeuvre, kChain}, profession), level);
+    const auto chain = Development(g, IncrementFor({Field::kManoeuvre, kChain}, profession), level);
     if (chain) {
         m[kChain] = conv.WholeWrite(conv.ExactRead(m[kChain]) + *chain);
     }
@@ -111,7 +112,7 @@ void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
     if (conv.ExactRead(m[kPlate]) > kPlateLimit) m[kPlate] = conv.WholeWrite(kPlateLimit);
 
     const auto rigid =
-        Development(g, IncrementFor({FigureGroup::kManoeuvre, kRigidLeather}, profession), level);
+        Development(g, IncrementFor({Field::kManoeuvre, kRigidLeather}, profession), level);
     if (rigid) {
         m[kRigidLeather] = conv.WholeWrite(conv.ExactRead(m[kRigidLeather]) + *rigid);
     }
@@ -137,27 +138,25 @@ void Compress(const Conversions& conv, std::string& text) {
 void DevelopSkillGroups(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     for (const auto& row : kCompressionTable) {
-        if (!row.compressed[Column(profession)]) continue;
-        const int last = row.first + row.count - 1;
-        for (int i = row.first; i <= last; ++i) {
-            const FigureRef figure{row.group, i};
+        if (!row.Compressed[Column(profession)]) continue;
+        const int last = row.First + row.Count - 1;
+        for (int i = row.First; i <= last; ++i) {
+            const FigureRef figure{row.Group, i};
             const auto amount = Development(g, IncrementFor(figure, profession), level);
             if (!amount) continue;
             auto& text = FigureText(g.sheet, figure);
             // The weapon rows stay whole numbers; the skills keep their exact value.
-            text = row.group == FigureGroup::kOffense
-                       ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
-                       : conv.DecimalWrite(conv.ExactRead(text) + *amount);
+            text = row.Group == Field::kOffense ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
+                                                : conv.DecimalWrite(conv.ExactRead(text) + *amount);
         }
-        for (int i = row.first; i <= last; ++i) {
-            Compress(conv, FigureText(g.sheet, {row.group, i}));
+        for (int i = row.First; i <= last; ++i) {
+            Compress(conv, FigureText(g.sheet, {row.Group, i}));
         }
     }
 }
 
 void RollHitPoints(GeneratorState& g, RandomSource& random, const ProfessionRow& row, int level) {
-    const int dice =
-        std::min(static_cast<int>(std::floor(row.dice_per_level * level)), kMaxHitDice);
+    const int dice = std::min(static_cast<int>(std::floor(row.DicePerLevel * level)), kMaxHitDice);
     int sum = 0;
     for (int i = 0; i < dice; ++i) sum += ScaledDraw(random.Draw(), 10) + 1;
     g.sheet.VariousSkill[1] = g.conv.WholeWrite(sum);
@@ -166,9 +165,9 @@ void RollHitPoints(GeneratorState& g, RandomSource& random, const ProfessionRow&
 void AddLevelBonuses(GeneratorState& g, ProfessionIndex profession, int level) {
     const auto& conv = g.conv;
     for (const auto& row : kLevelBonusTable) {
-        const int times = row.times_level[Column(profession)];
+        const int times = row.TimesLevel[Column(profession)];
         if (times == 0) continue;
-        auto& text = FigureText(g.sheet, row.figure);
+        auto& text = FigureText(g.sheet, row.Figure);
         text = conv.DecimalWrite(conv.ExactRead(text) + times * level);
     }
 }
@@ -176,7 +175,7 @@ void AddLevelBonuses(GeneratorState& g, ProfessionIndex profession, int level) {
 void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow& row, int level) {
     const auto& conv = g.conv;
     auto& lists = g.sheet.SpellLists;
-    switch (row.spell_lists) {
+    switch (row.SpellLists) {
         case SpellListRule::kNone:
             break;
         case SpellListRule::kAddLevel:
@@ -185,7 +184,7 @@ void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow
         case SpellListRule::kTrials:
             for (int trial = 0; trial <= level; ++trial) {
                 const int r = ScaledDraw(random.Draw(), 100) + 1;
-                if (r < row.trial_below) lists = conv.DecimalWrite(conv.ExactRead(lists) + 1);
+                if (r < row.TrialBelow) lists = conv.DecimalWrite(conv.ExactRead(lists) + 1);
             }
             break;
     }
@@ -193,24 +192,30 @@ void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow
 
 }  // namespace
 
-void ChooseProfession(GeneratorState& g, RandomSource& random, const std::string& name) {
-    const auto profession = FindProfession(name);
-    if (!profession) return;
-    const ProfessionRow& row = kProfessionTable[Column(*profession)];
-
-    g.vars.ProfessionCode = row.code;
-    g.controls.LevelButtonsEnabled = false;
-    g.controls.OptionEnabled.fill(true);
-    g.controls.ProfessionListEnabled = false;
-    RaisePrimeStat(g, row.prime_stat);
+void DevelopProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+    const ProfessionRow& row = kProfessionTable[Column(profession)];
+    RaisePrimeStat(g, row.PrimeStat);
 
     const int level = g.conv.RoundedRead(g.sheet.Level);
     SetRealmAndPowerPoints(g, row);
-    if (HasArmourRule(*profession)) DevelopArmour(g, *profession, level);
-    DevelopSkillGroups(g, *profession, level);
+    if (HasArmourRule(profession)) DevelopArmour(g, profession, level);
+    DevelopSkillGroups(g, profession, level);
     RollHitPoints(g, random, row, level);  // draws before the spell-list trials
-    AddLevelBonuses(g, *profession, level);
+    AddLevelBonuses(g, profession, level);
     GainSpellLists(g, random, row, level);
+}
+
+void TakeProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+    const ProfessionRow& row = kProfessionTable[Column(profession)];
+    g.controls.ProfessionSelected = row.Name;
+    g.vars.ProfessionCode = row.Code;
+    g.controls.LevelButtonsEnabled = false;
+    g.controls.OptionEnabled.fill(true);
+    g.controls.ProfessionListEnabled = false;
+    DevelopProfession(g, random, profession);
+    ApplySkillTotals(g);
+    ApplyLateRaceAdjustments(g);
+    SetWeaponCaptions(g);
 }
 
 }  // namespace png

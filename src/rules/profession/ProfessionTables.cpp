@@ -2,14 +2,14 @@
 // too many or too few does not compile against the size its declaration gives.
 #include "rules/profession/ProfessionTables.h"
 
-#include <cassert>
+#include <algorithm>
 
 namespace png {
 
 namespace {
 
 using enum Increment;
-using enum FigureGroup;
+using enum Field;
 
 constexpr bool kYes = true;
 constexpr bool kNo = false;
@@ -18,16 +18,25 @@ constexpr bool kNo = false;
 
 // clang-format off
 constexpr std::array<ProfessionRow, kProfessionCount> kProfessionTable = std::to_array<ProfessionRow>({
-    // name        code          prime  realm                              dice  spell lists              trial below
-    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0},
-    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20},
-    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0},
-    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0},
-    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40},
-    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0},
+    // name        code          prime  realm                              dice  spell lists              trial below  armour in the roster
+    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0,           ArmourRule::kHeaviestWorn},
+    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20,          ArmourRule::kLeather},
+    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0,           ArmourRule::kHeaviestWorn},
+    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0,           ArmourRule::kNone},
+    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40,          ArmourRule::kHeaviestWorn},
+    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0,           ArmourRule::kLeather},
 });
 
-constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPointRow>({
+namespace {
+
+// Power points per level by the realm stat: the row of the highest threshold the stat reaches.
+// Below the last threshold PowerPoints is not written.
+struct PowerPointRow {
+    int Threshold;
+    int Points;
+};
+
+constexpr auto kPowerPointTable = std::to_array<PowerPointRow>({
     // realm stat at least   points per level
     {102,                    4},
     {100,                    3},
@@ -35,9 +44,11 @@ constexpr std::array<PowerPointRow, 4> kPowerPointTable = std::to_array<PowerPoi
     {75,                     1},
 });
 
+}  // namespace
+
 std::optional<int> PowerPointsPerLevel(int realm_stat) {
     for (const auto& row : kPowerPointTable) {
-        if (realm_stat >= row.threshold) return row.points;
+        if (realm_stat >= row.Threshold) return row.Points;
     }
     return std::nullopt;
 }
@@ -91,14 +102,21 @@ constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBo
     {{kSpecial,         0},                   {0,        0,     0,    2,   1,    2}},  // "Incantesimi Base"
 });
 // clang-format on
+static_assert(std::ranges::all_of(kDevelopmentTable,
+                                  [](const DevelopmentRow& row) { return InRange(row.Figure); }));
+static_assert(std::ranges::all_of(kLevelBonusTable,
+                                  [](const LevelBonusRow& row) { return InRange(row.Figure); }));
+static_assert(std::ranges::all_of(kCompressionTable, [](const CompressionRow& row) {
+    return InRange({row.Group, row.First}) && InRange({row.Group, row.First + row.Count - 1});
+}));
 
 namespace {
 
 // Whether `profession` develops at least one entry of the group `row`.
 constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
     for (const auto& dev : kDevelopmentTable) {
-        if (dev.figure.group == row.group && dev.figure.index >= row.first &&
-            dev.figure.index < row.first + row.count && dev.increment[profession] != kNone) {
+        if (dev.Figure.Group == row.Group && dev.Figure.Index >= row.First &&
+            dev.Figure.Index < row.First + row.Count && dev.Increments[profession] != kNone) {
             return true;
         }
     }
@@ -110,7 +128,7 @@ constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) 
 constexpr bool CompressionMatchesDevelopment() {
     for (const auto& row : kCompressionTable) {
         for (std::size_t p = 0; p < kProfessionCount; ++p) {
-            if (row.compressed[p] != DevelopsGroup(row, p)) return false;
+            if (row.Compressed[p] != DevelopsGroup(row, p)) return false;
         }
     }
     return true;
@@ -119,12 +137,18 @@ static_assert(CompressionMatchesDevelopment());
 
 }  // namespace
 
-
 std::optional<ProfessionIndex> FindProfession(std::string_view name) {
     for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {
-        if (name == kProfessionTable[i].name) return static_cast<ProfessionIndex>(i);
+        if (name == kProfessionTable[i].Name) return static_cast<ProfessionIndex>(i);
     }
     return std::nullopt;
+}
+
+int LevelBonusTimes(ProfessionIndex profession, FigureRef figure) {
+    for (const auto& row : kLevelBonusTable) {
+        if (row.Figure == figure) return row.TimesLevel[static_cast<std::size_t>(profession)];
+    }
+    return 0;
 }
 
 }  // namespace png

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "sheet/CharacterSheet.h"
-#include "sheet/Figures.h"
+#include "sheet/Fields.h"
 
 namespace png {
 
@@ -39,29 +39,28 @@ enum class SpellListRule {
     kTrials,    // Level + 1 trials of Int(Rnd * 100) + 1, each below the threshold adds 1
 };
 
+// Which armour "Inserisci" puts in the roster row.
+enum class ArmourRule {
+    kNone,          // "NA" always
+    kLeather,       // "CR" when its manoeuvre is at most 10 below "CG"'s, else "CG"
+    kHeaviestWorn,  // from "CG" up, each heavier armour whose manoeuvre is at most 10 below
+};
+
 struct ProfessionRow {
-    const char* name;  // the profession list's text
-    const char* code;  // ProfessionCode: the name padded with blanks to nine characters
-    int prime_stat;    // raised to 90
-    RealmRule realm;
-    double dice_per_level;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
-    SpellListRule spell_lists;
-    int trial_below;  // kTrials: a trial succeeds when its 1..100 result is below this
+    const char* Name;  // the profession list's text
+    const char* Code;  // ProfessionCode: the name padded with blanks to nine characters
+    int PrimeStat;     // raised to 90
+    RealmRule Realm;
+    double DicePerLevel;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
+    SpellListRule SpellLists;
+    int TrialBelow;  // kTrials: a trial succeeds when its 1..100 result is below this
+    ArmourRule Armour;
 };
 
 extern const std::array<ProfessionRow, kProfessionCount> kProfessionTable;
 
 inline constexpr int kPrimeStatTarget = 90;
 inline constexpr int kMaxHitDice = 15;
-
-// Power points per level by the realm stat: the row of the highest threshold the stat reaches.
-// Below the last threshold PowerPoints is not written.
-struct PowerPointRow {
-    int threshold;
-    int points;
-};
-
-extern const std::array<PowerPointRow, 4> kPowerPointTable;
 
 // The power points per level of a realm stat (rounded read), or nullopt below the lowest
 // threshold, where PowerPoints keeps its text.
@@ -107,8 +106,8 @@ constexpr int IncrementAmount(Increment increment, int level) {
 }
 
 struct DevelopmentRow {
-    FigureRef figure;
-    std::array<Increment, kProfessionCount> increment;  // by ProfessionIndex
+    FigureRef Figure;
+    std::array<Increment, kProfessionCount> Increments;  // by ProfessionIndex
 };
 
 // Development by level. The two Manoeuvre rows feed the armour rule; the others are the skill
@@ -118,10 +117,10 @@ extern const std::array<DevelopmentRow, 16> kDevelopmentTable;
 // A skill group: the entries first..first + count - 1 of a field, developed and compressed
 // together, and whether each profession compresses it.
 struct CompressionRow {
-    FigureGroup group;
-    int first;
-    int count;
-    std::array<bool, kProfessionCount> compressed;  // by ProfessionIndex
+    Field Group;
+    int First;
+    int Count;
+    std::array<bool, kProfessionCount> Compressed;  // by ProfessionIndex
 };
 
 // The groups compressed, in the order the blocks take them. Each group touches only its own
@@ -129,8 +128,8 @@ struct CompressionRow {
 extern const std::array<CompressionRow, 5> kCompressionTable;
 
 struct LevelBonusRow {
-    FigureRef figure;
-    std::array<int, kProfessionCount> times_level;  // by ProfessionIndex; 0 for none
+    FigureRef Figure;
+    std::array<int, kProfessionCount> TimesLevel;  // by ProfessionIndex; 0 for none
 };
 
 // Level bonuses, added after the compression and never compressed: the amount is the entry
@@ -139,5 +138,8 @@ extern const std::array<LevelBonusRow, 16> kLevelBonusTable;
 
 // The row index of the profession whose name is exactly `name`, if any.
 std::optional<ProfessionIndex> FindProfession(std::string_view name);
+
+// How many times the level `profession` adds to `figure` as its level bonus (0 for none).
+int LevelBonusTimes(ProfessionIndex profession, FigureRef figure);
 
 }  // namespace png

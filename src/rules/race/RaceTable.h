@@ -15,18 +15,18 @@ namespace png {
 
 inline constexpr std::size_t kRaceCount = 28;
 
-// The entries of the race list List1, in the order the sorted list shows them.
+// The entries of the race list List1, in the order the sorted list shows them. Checked at
+// compile time against the race table: the same names, sorted.
 // clang-format off
-inline constexpr std::array<std::string_view, kRaceCount> kRaceNames = {
+inline constexpr auto kRaceNames = std::to_array<std::string_view>({
     "Beorniano",        "Cittadino",        "Contadino",        "Corsaro",
     "Dorwinion",        "Dunedain",         "Dunlandiano",      "Elfo Noldor",
     "Elfo Silvano",     "Elfo Sindar",      "Esterling",        "Haradrim",
     "Hobbit",           "Lossoth",          "Mezzelfo",         "Mezzorco",
     "Mezzotroll",       "Nano",             "Nùmenoreano Nero", "Olog-hai",
     "Orchetto",         "Rohirrim",         "Troll",            "Umli",
-    "Uomo dei Boschi",  "Uruk-hai",         "Variag",           "Wose"};
+    "Uomo dei Boschi",  "Uruk-hai",         "Variag",           "Wose"});
 // clang-format on
-static_assert(!kRaceNames.back().empty());
 
 // One secondary skill of a race: the slot (2 or 3, the VariousSkill index that holds its value),
 // its name and its starting value. An entry with slot 0 is unused. An entry without a value
@@ -45,6 +45,9 @@ struct RaceRow {
     std::int16_t Weapon2Stat;  // the same for weapon 2
     int SpellListChance;       // percent chance of starting with one spell list
     int BackgroundPoints;
+    // The elf rule: "PR" is rolled again, with "AG" to "IT", while at least this many of "FR" to
+    // "IT" stand above it. 0 for the races without the rule.
+    int PresenceLimit;
     std::array<int, kBonusCount> BonusChange;  // added to StatBonus 0..5
     std::optional<int> Leadership;             // Special 1, written only when present
     std::array<int, 4> Resistance;             // Special 3..6
@@ -63,13 +66,13 @@ extern const std::array<RaceRow, kRaceCount> kRaceTable;
 // The row whose name equals `name` exactly, or nullptr when there is none.
 const RaceRow* FindRaceRow(std::string_view name);
 
-inline constexpr std::size_t kProfessionCount = 6;
+inline constexpr std::size_t kMostProfessionsPerOffer = 6;
 inline constexpr std::size_t kMostRacesPerOffer = 18;
 
 // A group of races and the professions open to each of them, in the order the profession list
 // shows them. Unused places at the end of both arrays are empty.
 struct ProfessionOffer {
-    std::array<std::string_view, kProfessionCount> Professions;
+    std::array<std::string_view, kMostProfessionsPerOffer> Professions;
     std::array<std::string_view, kMostRacesPerOffer> Races;
 };
 

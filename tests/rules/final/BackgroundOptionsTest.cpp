@@ -39,7 +39,6 @@ GeneratorState SmallSheet() {
     return g;
 }
 
-
 TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
     struct Case {
         int index;
@@ -86,7 +85,7 @@ TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
         expected.BackgroundPoints = "4";
         c.expect(expected);
 
-        TakeBackgroundOption(g, c.index);
+        SpendBackgroundPoint(g, c.index);
 
         ExpectSheet(g.sheet, expected);
         for (int i = 0; i < kOptionCount; ++i) {
@@ -136,7 +135,7 @@ TEST(BackgroundOptions, BonusStepAtEveryBandEdge) {
         expected.Special[1] = std::to_string(2 + c.step);           // "Leadership"
         expected.BackgroundPoints = "4";
 
-        TakeBackgroundOption(g, kPR);
+        SpendBackgroundPoint(g, kPR);
 
         ExpectSheet(g.sheet, expected);
     }
@@ -155,7 +154,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.MagicalSkill[2] = "37";
         expected.Special[2] = "8";
         expected.BackgroundPoints = "4";
-        TakeBackgroundOption(g, kAG);
+        SpendBackgroundPoint(g, kAG);
         ExpectSheet(g.sheet, expected);
     }
     {
@@ -168,7 +167,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
         expected.Offense = {"42", "35"};
         expected.BackgroundPoints = "4";
-        TakeBackgroundOption(g, kFR);
+        SpendBackgroundPoint(g, kFR);
         ExpectSheet(g.sheet, expected);
     }
     {
@@ -181,7 +180,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.Special[5] = "16";
         expected.Special[6] = "17";
         expected.BackgroundPoints = "4";
-        TakeBackgroundOption(g, kCO);
+        SpendBackgroundPoint(g, kCO);
         ExpectSheet(g.sheet, expected);
     }
     {
@@ -190,7 +189,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         auto expected = g.sheet;
         expected.Stat[kIT] = "82";
         expected.BackgroundPoints = "4";
-        TakeBackgroundOption(g, kIT);
+        SpendBackgroundPoint(g, kIT);
         ExpectSheet(g.sheet, expected);
     }
 }
@@ -223,7 +222,7 @@ TEST(BackgroundOptions, HitPointsPerLevelTakesOffTheFixedParts) {
         g.sheet.Level = c.level;
         g.sheet.VariousSkill[1] = c.hit_points;
         g.sheet.StatBonus[kCO] = c.co_bonus;
-        TakeBackgroundOption(g, 13);
+        SpendBackgroundPoint(g, 13);
         EXPECT_EQ(g.sheet.VariousSkill[1], c.expected);
     }
 }
@@ -233,14 +232,14 @@ TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
         SCOPED_TRACE("three points, three options");
         auto g = SmallSheet();
         g.sheet.BackgroundPoints = "3";
-        TakeBackgroundOption(g, 6);
-        TakeBackgroundOption(g, 7);
+        SpendBackgroundPoint(g, 6);
+        SpendBackgroundPoint(g, 7);
         EXPECT_EQ(g.sheet.BackgroundPoints, "1");
         for (int i = 0; i < kOptionCount; ++i) {
             EXPECT_EQ(g.controls.OptionEnabled[static_cast<std::size_t>(i)], i != 6 && i != 7)
                 << "button " << i;
         }
-        TakeBackgroundOption(g, 15);
+        SpendBackgroundPoint(g, 15);
         EXPECT_EQ(g.sheet.BackgroundPoints, "0");
         EXPECT_EQ(g.sheet.SpellLists, "2");  // the last point is still spent
         for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
@@ -249,7 +248,7 @@ TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
         SCOPED_TRACE("one point");
         auto g = SmallSheet();
         g.sheet.BackgroundPoints = "1";
-        TakeBackgroundOption(g, 14);
+        SpendBackgroundPoint(g, 14);
         EXPECT_EQ(g.sheet.BackgroundPoints, "0");
         EXPECT_EQ(g.sheet.Special[1], "12");
         for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
@@ -288,7 +287,7 @@ TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
         g.sheet.RealmName = c.realm;
         g.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
         g.sheet.PowerPoints = c.power_points;
-        TakeBackgroundOption(g, c.stat);
+        SpendBackgroundPoint(g, c.stat);
         EXPECT_EQ(g.sheet.PowerPoints, c.expected);
         EXPECT_EQ(g.sheet.RealmName, c.realm);
     }
@@ -298,9 +297,9 @@ TEST(BackgroundOptions, AddTwoThenRealmRaiseDropsTheMark) {
     auto g = SmallSheet();
     g.sheet.Level = "5";
     g.sheet.PowerPoints = "5";
-    TakeBackgroundOption(g, 17);
+    SpendBackgroundPoint(g, 17);
     EXPECT_EQ(g.sheet.PowerPoints, "5 + 2");
-    TakeBackgroundOption(g, kIN);  // IN 90 -> 92
+    SpendBackgroundPoint(g, kIN);  // IN 90 -> 92
     EXPECT_EQ(g.sheet.PowerPoints, "5");
 }
 
@@ -308,19 +307,19 @@ TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {
     auto g = SmallSheet();
     g.sheet.Stat[kAG] = "50";
     g.sheet.BackgroundPoints = "5";
-    TakeBackgroundOption(g, 18);
+    SpendBackgroundPoint(g, 18);
     EXPECT_EQ(g.sheet.Offense[0], "57*");
 
-    TakeBackgroundOption(g, 7);
+    SpendBackgroundPoint(g, 7);
     EXPECT_EQ(g.sheet.Offense[0], "62*");
     EXPECT_EQ(g.sheet.Offense[1], "35");
 
-    TakeBackgroundOption(g, 11);
+    SpendBackgroundPoint(g, 11);
     EXPECT_EQ(g.sheet.Offense[0], "67*");
     EXPECT_EQ(g.sheet.Offense[1], "40");
 
     // AG 50 -> 52: a step of 0 still rewrites the figure, and the mark survives it.
-    TakeBackgroundOption(g, kAG);
+    SpendBackgroundPoint(g, kAG);
     EXPECT_EQ(g.sheet.Offense[0], "67*");
     EXPECT_EQ(g.sheet.WeaponCaption[0], "Arma 1° (AG) + 15");
     EXPECT_EQ(g.sheet.BackgroundPoints, "1");
@@ -331,7 +330,7 @@ TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
         SCOPED_TRACE("+2 AG from 73, first weapon on AG");
         auto g = SmallSheet();
         g.sheet.Offense[0] = "57*";
-        TakeBackgroundOption(g, kAG);
+        SpendBackgroundPoint(g, kAG);
         EXPECT_EQ(g.sheet.Offense[0], "62*");
     }
     {
@@ -340,7 +339,7 @@ TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
         g.vars.Weapon1Stat = 1;
         g.sheet.Stat[kFR] = "99";
         g.sheet.Offense[0] = "57*";
-        TakeBackgroundOption(g, kFR);
+        SpendBackgroundPoint(g, kFR);
         EXPECT_EQ(g.sheet.Offense[0], "67*");
         EXPECT_EQ(g.sheet.Offense[1], "40");  // the second weapon is on FR too
     }
@@ -351,7 +350,7 @@ TEST(BackgroundOptions, FractionsUseTheLocaleSeparator) {
     g.conv = Conversions(",");
     g.sheet.GeneralSkill[1] = "11,5";
     g.sheet.BackgroundPoints = "2,5";
-    TakeBackgroundOption(g, 8);
+    SpendBackgroundPoint(g, 8);
     EXPECT_EQ(g.sheet.GeneralSkill[1], "16,5");
     EXPECT_EQ(g.sheet.BackgroundPoints, "1,5");
     EXPECT_TRUE(g.controls.OptionEnabled[9]);  // 2.5 points before paying: more than 1

@@ -37,17 +37,16 @@ TEST(ApplyLateRaceAdjustments, ChangesTheRacesFiguresAndNothingElse) {
         std::vector<Change> changes;
     };
     const Case cases[] = {
-        {"Nùmenoreano Nero",
-         {{{FigureGroup::kOffense, 0}, "50"}, {{FigureGroup::kSpecial, 2}, "-5"}}},
-        {"Elfo Noldor", {{{FigureGroup::kMagicalSkill, 1}, "72"}}},
+        {"Nùmenoreano Nero", {{{Field::kOffense, 0}, "50"}, {{Field::kSpecial, 2}, "-5"}}},
+        {"Elfo Noldor", {{{Field::kMagicalSkill, 1}, "72"}}},
         {"Elfo Silvano",
-         {{{FigureGroup::kSubterfugeSkill, 0}, "22"}, {{FigureGroup::kSubterfugeSkill, 1}, "30"}}},
-        {"Wose", {{{FigureGroup::kGeneralSkill, 3}, "59"}}},
-        {"Nano", {{{FigureGroup::kGeneralSkill, 2}, "-35"}}},
-        {"Dunlandiano", {{{FigureGroup::kGeneralSkill, 0}, "51"}}},
-        {"Lossoth", {{{FigureGroup::kVariousSkill, 0}, "71"}}},
-        {"Uomo dei Boschi", {{{FigureGroup::kGeneralSkill, 0}, "51"}}},
-        {"Beorniano", {{{FigureGroup::kVariousSkill, 2}, "65"}}},  // level 7: 60 + PR bonus 5
+         {{{Field::kSubterfugeSkill, 0}, "22"}, {{Field::kSubterfugeSkill, 1}, "30"}}},
+        {"Wose", {{{Field::kGeneralSkill, 3}, "59"}}},
+        {"Nano", {{{Field::kGeneralSkill, 2}, "-35"}}},
+        {"Dunlandiano", {{{Field::kGeneralSkill, 0}, "51"}}},
+        {"Lossoth", {{{Field::kVariousSkill, 0}, "71"}}},
+        {"Uomo dei Boschi", {{{Field::kGeneralSkill, 0}, "51"}}},
+        {"Beorniano", {{{Field::kVariousSkill, 2}, "65"}}},  // level 7: 60 + PR bonus 5
         {"Hobbit", {}},
         {"Elfo Sindar", {}},
         {"nano", {}},  // the name must match exactly

@@ -14,8 +14,8 @@ TEST(StatDependents, EachWeaponRowTakesExactlyOneBonus) {
             FormVariables vars;
             vars.Weapon1Stat = w1;
             vars.Weapon2Stat = w2;
-            EXPECT_EQ(BonusStatOf({FigureGroup::kOffense, 0}, vars), w1 == 1 ? kFR : kAG);
-            EXPECT_EQ(BonusStatOf({FigureGroup::kOffense, 1}, vars), w2 == 1 ? kFR : kAG);
+            EXPECT_EQ(BonusStatOf({Field::kOffense, 0}, vars), w1 == 1 ? kFR : kAG);
+            EXPECT_EQ(BonusStatOf({Field::kOffense, 1}, vars), w2 == 1 ? kFR : kAG);
         }
     }
 }
@@ -24,7 +24,7 @@ TEST(StatDependents, CountsPerStatAndFiguresOutsideTheTable) {
     const FormVariables vars;  // both weapons on "AG"
     std::map<int, int> per_stat;
     for (const auto& row : kStatDependents) {
-        if (RowApplies(row, vars)) ++per_stat[row.stat];
+        if (RowApplies(row, vars)) ++per_stat[row.Stat];
     }
     EXPECT_EQ(per_stat[kFR], 2);
     EXPECT_EQ(per_stat[kAG], 9);
@@ -33,9 +33,9 @@ TEST(StatDependents, CountsPerStatAndFiguresOutsideTheTable) {
     EXPECT_EQ(per_stat[kIT], 5);
     EXPECT_EQ(per_stat[kPR], 2);
     EXPECT_EQ(per_stat[kNoStat], 2);
-    EXPECT_EQ(BonusStatOf({FigureGroup::kVariousSkill, 2}, vars), std::nullopt);
-    EXPECT_EQ(BonusStatOf({FigureGroup::kSpecial, 0}, vars), kNoStat);
-    EXPECT_EQ(BonusStatOf({FigureGroup::kSpecial, 6}, vars), kCO);
+    EXPECT_EQ(BonusStatOf({Field::kVariousSkill, 2}, vars), std::nullopt);
+    EXPECT_EQ(BonusStatOf({Field::kSpecial, 0}, vars), kNoStat);
+    EXPECT_EQ(BonusStatOf({Field::kSpecial, 6}, vars), kCO);
 }
 
 }  // namespace

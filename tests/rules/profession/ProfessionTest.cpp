@@ -1,11 +1,13 @@
-// The profession step on sheets set up by hand: code and controls, prime stat, realm and power
-// points, armour, development and compression, hit-point dice, level bonuses and spell lists.
+// The profession click on sheets set up by hand: code and controls through the handler, then the
+// profession's own part (DevelopProfession): prime stat, realm and power points, armour,
+// development and compression, hit-point dice, level bonuses and spell lists.
 // Expected values are worked out by hand from the rules.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "rules/Generator.h"
 #include "rules/profession/Profession.h"
 #include "support/ScriptedRandom.h"
 
@@ -24,6 +26,13 @@ class SteadyRandom final : public RandomSource {
   public:
     float Draw() override { return 0.445f; }
 };
+
+// The profession named `name`, which must be one of the six.
+ProfessionIndex P(const std::string& name) {
+    const auto profession = FindProfession(name);
+    EXPECT_TRUE(profession.has_value()) << name;
+    return profession.value_or(kGuerriero);
+}
 
 // A sheet as the race step leaves it, at `level`, with every figure 0.
 GeneratorState StateAtLevel(int level) {
@@ -44,30 +53,34 @@ TEST(ChooseProfession, RecordsThePaddedCodeAndSwitchesTheControls) {
         SCOPED_TRACE(c.name);
         GeneratorState g = StateAtLevel(1);
         g.vars.ProfessionCode = "Guerriero";  // the previous character's
-        g.controls.ProfessionSelected = c.name;
         SteadyRandom random;
-        ChooseProfession(g, random, c.name);
-        EXPECT_EQ(g.vars.ProfessionCode, c.code);
-        EXPECT_EQ(g.vars.ProfessionCode.size(), 9u);
-        EXPECT_FALSE(g.controls.LevelButtonsEnabled);
-        EXPECT_FALSE(g.controls.ProfessionListEnabled);
-        for (bool enabled : g.controls.OptionEnabled) EXPECT_TRUE(enabled);
-        EXPECT_EQ(g.controls.ProfessionSelected, c.name);
-        EXPECT_EQ(g.controls.ProfessionItems, kAllProfessions);
+        Generator generator(random, g);
+        generator.ChooseProfession(c.name);
+        EXPECT_EQ(generator.state().vars.ProfessionCode, c.code);
+        EXPECT_EQ(generator.state().vars.ProfessionCode.size(), 9u);
+        const ControlStates& controls = generator.controls();
+        EXPECT_FALSE(controls.LevelButtonsEnabled);
+        EXPECT_FALSE(controls.ProfessionListEnabled);
+        for (bool enabled : controls.OptionEnabled) EXPECT_TRUE(enabled);
+        EXPECT_EQ(controls.ProfessionSelected, c.name);
+        EXPECT_EQ(controls.ProfessionItems, kAllProfessions);
     }
 }
 
 TEST(ChooseProfession, AnotherNameChangesNothingAndDrawsNothing) {
+    // Also a name that the list holds but that is no profession: the handler neither selects it
+    // nor runs the totals.
     for (const char* name : {"guerriero", "Guerriero ", "Mago     ", "", "Nano"}) {
         SCOPED_TRACE(name);
-        const GeneratorState before = StateAtLevel(3);
-        GeneratorState g = before;
+        GeneratorState before = StateAtLevel(3);
+        before.controls.ProfessionItems.push_back(name);
         ScriptedRandom random;
-        ChooseProfession(g, random, name);
+        Generator generator(random, before);
+        generator.ChooseProfession(name);
         random.ExpectAllDrawn();
-        EXPECT_EQ(g.sheet, before.sheet);
-        EXPECT_EQ(g.vars, before.vars);
-        EXPECT_EQ(g.controls, before.controls);
+        EXPECT_EQ(generator.sheet(), before.sheet);
+        EXPECT_EQ(generator.state().vars, before.vars);
+        EXPECT_EQ(generator.controls(), before.controls);
     }
 }
 
@@ -105,7 +118,7 @@ TEST(ChooseProfession, RaisesOnlyThePrimeStatToNinety) {
         bonuses[i] = c.bonus_after;
 
         SteadyRandom random;
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         EXPECT_EQ(g.sheet.Stat, stats);
         EXPECT_EQ(g.sheet.StatBonus, bonuses);
     }
@@ -137,7 +150,7 @@ TEST(ChooseProfession, RealmAndRealmStat) {
         g.sheet.Stat[kIN] = c.in;
         g.sheet.Stat[kIT] = c.it;
         SteadyRandom random;
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         EXPECT_EQ(g.sheet.RealmName, c.realm);
         EXPECT_EQ(g.vars.RealmStat, c.realm_stat_after);
         EXPECT_EQ(g.sheet.PowerPoints, c.power_points);
@@ -161,7 +174,7 @@ TEST(ChooseProfession, PowerPointsPerLevelFromTheRoundedRealmStat) {
         g.sheet.PowerPoints = "9";  // shows whether the rule wrote it
         g.sheet.Stat[kIN] = c.in;
         SteadyRandom random;
-        ChooseProfession(g, random, "Bardo");
+        DevelopProfession(g, random, P("Bardo"));
         EXPECT_EQ(g.sheet.PowerPoints, c.power_points);
     }
 }
@@ -181,7 +194,7 @@ TEST(ChooseProfession, CompressesAboveFiftyAndCutsAtSixty) {
         GeneratorState g = StateAtLevel(1);
         g.sheet.Offense[1] = c.before;
         SteadyRandom random;
-        ChooseProfession(g, random, "Animista");
+        DevelopProfession(g, random, P("Animista"));
         EXPECT_EQ(g.sheet.Offense[1], c.after);
     }
 }
@@ -191,7 +204,7 @@ TEST(ChooseProfession, CompressionWritesTheLocaleSeparator) {
     g.conv = Conversions(",");
     g.sheet.Offense[1] = "51";
     SteadyRandom random;
-    ChooseProfession(g, random, "Animista");
+    DevelopProfession(g, random, P("Animista"));
     EXPECT_EQ(g.sheet.Offense[1], "50,4");
 }
 
@@ -203,7 +216,7 @@ TEST(ChooseProfession, OnlyTheGroupsAProfessionDevelopsAreCompressed) {
         g.sheet.MagicalSkill = {"70", "70", "70"};
         g.sheet.VariousSkill[2] = "70";
         g.sheet.VariousSkill[3] = "80";
-        ChooseProfession(g, random, "Guerriero");
+        DevelopProfession(g, random, P("Guerriero"));
         EXPECT_EQ(g.sheet.MagicalSkill, (std::array<std::string, 3>{"70", "70", "70"}));
         EXPECT_EQ(g.sheet.VariousSkill[2], "70");
         EXPECT_EQ(g.sheet.VariousSkill[3], "80");
@@ -212,7 +225,7 @@ TEST(ChooseProfession, OnlyTheGroupsAProfessionDevelopsAreCompressed) {
         SCOPED_TRACE("Animista: no \"Percezione\"");
         GeneratorState g = StateAtLevel(1);
         g.sheet.VariousSkill[0] = "70";
-        ChooseProfession(g, random, "Animista");
+        DevelopProfession(g, random, P("Animista"));
         EXPECT_EQ(g.sheet.VariousSkill[0], "71");  // 70 + L, uncompressed
     }
     {
@@ -221,7 +234,7 @@ TEST(ChooseProfession, OnlyTheGroupsAProfessionDevelopsAreCompressed) {
         g.sheet.Offense = {"70", "80"};
         g.sheet.SubterfugeSkill = {"70", "75", "80", "85"};
         g.sheet.Manoeuvre = {"5", "20", "30", "40", "50"};
-        ChooseProfession(g, random, "Mago");
+        DevelopProfession(g, random, P("Mago"));
         EXPECT_EQ(g.sheet.Offense, (std::array<std::string, 2>{"70", "80"}));
         EXPECT_EQ(g.sheet.SubterfugeSkill, (std::array<std::string, 4>{"70", "75", "80", "85"}));
         EXPECT_EQ(g.sheet.Manoeuvre, (std::array<std::string, 5>{"5", "20", "30", "40", "50"}));
@@ -261,7 +274,7 @@ TEST(ChooseProfession, ArmourDevelopmentAndSpill) {
         GeneratorState g = StateAtLevel(c.level);
         g.sheet.Manoeuvre = c.before;
         SteadyRandom random;
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         EXPECT_EQ(g.sheet.Manoeuvre, c.after);
     }
 }
@@ -295,7 +308,7 @@ TEST(ChooseProfession, GeneralSkillsByLevel) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
         GeneratorState g = StateAtLevel(c.level);
         SteadyRandom random;
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         EXPECT_EQ(g.sheet.GeneralSkill, c.after);
     }
 }
@@ -317,7 +330,7 @@ TEST(ChooseProfession, WeaponsAreCompressedBeforeTheLevelBonus) {
         GeneratorState g = StateAtLevel(c.level);
         g.sheet.Offense = c.before;
         SteadyRandom random;
-        ChooseProfession(g, random, "Guerriero");
+        DevelopProfession(g, random, P("Guerriero"));
         EXPECT_EQ(g.sheet.Offense, c.after);
     }
 }
@@ -328,7 +341,7 @@ TEST(ChooseProfession, CompressedFractionsSurviveTheLevelBonus) {
     GeneratorState g = StateAtLevel(1);
     g.sheet.MagicalSkill[0] = "53";
     SteadyRandom random;
-    ChooseProfession(g, random, "Mago");
+    DevelopProfession(g, random, P("Mago"));
     EXPECT_EQ(g.sheet.MagicalSkill[0], "55.2");
 }
 
@@ -342,14 +355,14 @@ TEST(ChooseProfession, LevelBonusesAndBaseSpells) {
         SCOPED_TRACE(c.profession);
         GeneratorState g = StateAtLevel(5);
         SteadyRandom random;
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         EXPECT_EQ(g.sheet.Special[0], c.base_spells);
     }
     // A level-4 "Scout": 5L, 10L, 5L, 5L then 2L on each subterfuge skill; 5L then 3L on
     // "Percezione".
     GeneratorState g = StateAtLevel(4);
     SteadyRandom random;
-    ChooseProfession(g, random, "Scout");
+    DevelopProfession(g, random, P("Scout"));
     EXPECT_EQ(g.sheet.SubterfugeSkill, (std::array<std::string, 4>{"28", "48", "28", "28"}));
     EXPECT_EQ(g.sheet.VariousSkill[0], "32");
 }
@@ -376,7 +389,7 @@ TEST(ChooseProfession, HitPointDiceByProfessionAndLevel) {
         ScriptedRandom random;
         for (int i = 0; i < c.dice; ++i) random.Add(DrawFor(3, 10));
         for (int i = 0; i < c.trials; ++i) random.Add(DrawFor(99, 100));
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         random.ExpectAllDrawn();
         const int guerriero_bonus = std::string(c.profession) == "Guerriero" ? 2 * c.level : 0;
         EXPECT_EQ(g.sheet.VariousSkill[1], std::to_string(3 * c.dice + guerriero_bonus));
@@ -391,7 +404,7 @@ TEST(ChooseProfession, SpellListTrialsComeAfterTheDice) {
     // would be a successful trial and the last a die of 10.
     GeneratorState g = StateAtLevel(1);
     ScriptedRandom random({0.05f, 0.65f, 0.95f});  // die 1; trials 66 and 96, both failed
-    ChooseProfession(g, random, "Ranger");
+    DevelopProfession(g, random, P("Ranger"));
     random.ExpectAllDrawn();
     EXPECT_EQ(g.sheet.VariousSkill[1], "1");
     EXPECT_EQ(g.sheet.SpellLists, "0");
@@ -423,7 +436,7 @@ TEST(ChooseProfession, SpellLists) {
         ScriptedRandom random;
         for (int i = 0; i < c.dice; ++i) random.Add(DrawFor(5, 10));
         for (int r : c.trials) random.Add(DrawFor(r, 100));
-        ChooseProfession(g, random, c.profession);
+        DevelopProfession(g, random, P(c.profession));
         random.ExpectAllDrawn();
         EXPECT_EQ(g.sheet.SpellLists, c.after);
     }

@@ -1,13 +1,12 @@
-// Six characters, one per profession, taken through the whole profession click from the sheet
-// a race choice leaves (set up by hand from the race's row and chosen rolls). Every figure is
+// Six characters, one per profession, taken through the engine's profession handler from the
+// sheet a race choice leaves (set up by hand from the race's row and chosen rolls). Every figure is
 // worked out by hand from the rules; the working is in the comments.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "rules/final/Final.h"
-#include "rules/profession/Profession.h"
+#include "rules/Generator.h"
 #include "support/ScriptedRandom.h"
 #include "support/SheetAssertions.h"
 
@@ -40,13 +39,13 @@ GeneratorState AfterRace(const std::string& race, std::vector<std::string> profe
     return g;
 }
 
-// The profession click as the engine runs it.
-void ClickProfession(GeneratorState& g, RandomSource& random, const std::string& name) {
-    g.controls.ProfessionSelected = name;
-    ChooseProfession(g, random, name);
-    ApplySkillTotals(g);
-    ApplyLateRaceAdjustments(g);
-    SetWeaponCaptions(g);
+// The profession click through the engine's handler, from the state `g` sets up; returns the
+// state it leaves.
+GeneratorState ClickProfession(const GeneratorState& g, RandomSource& random,
+                               const std::string& name) {
+    Generator generator(random, g);
+    generator.ChooseProfession(name);
+    return generator.state();
 }
 
 std::vector<float> Dice(std::initializer_list<int> faces) {
@@ -60,7 +59,6 @@ std::vector<float> Trials(std::initializer_list<int> results) {
     for (int r : results) draws.push_back(DrawFor(r, 100));
     return draws;
 }
-
 
 void ExpectProfessionControls(const ControlStates& controls, const std::string& profession) {
     EXPECT_FALSE(controls.LevelButtonsEnabled);
@@ -115,7 +113,7 @@ TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
     e.Special = {"0", "0", "0", "5", "5", "5", "5"};
 
     ScriptedRandom random(Dice({7, 3, 10, 1, 6, 4, 8, 2, 9, 5, 6, 4}));
-    ClickProfession(g, random, "Guerriero");
+    g = ClickProfession(g, random, "Guerriero");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Guerriero");
@@ -169,7 +167,7 @@ TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
 
     ScriptedRandom random(Dice({10, 10, 9, 2}));
     random.Add(Trials({19, 20, 1, 100}));
-    ClickProfession(g, random, "Ranger");
+    g = ClickProfession(g, random, "Ranger");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Ranger   ");
@@ -223,7 +221,7 @@ TEST(WorkedCharacter, ScoutNanoLevel7) {
     e.Special = {"0", "-5", "5", "45", "0", "40", "40"};
 
     ScriptedRandom random(Dice({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    ClickProfession(g, random, "Scout");
+    g = ClickProfession(g, random, "Scout");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Scout    ");
@@ -274,7 +272,7 @@ TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
     e.SpellLists = "6";  // 1 + L
 
     ScriptedRandom random(Dice({4, 9, 2, 7, 3}));
-    ClickProfession(g, random, "Mago");
+    g = ClickProfession(g, random, "Mago");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Mago     ");
@@ -330,7 +328,7 @@ TEST(WorkedCharacter, BardoDorwinionLevel6) {
 
     ScriptedRandom random(Dice({10, 1, 5, 8, 3, 7}));
     random.Add(Trials({39, 40, 50, 2, 99, 38, 41}));
-    ClickProfession(g, random, "Bardo");
+    g = ClickProfession(g, random, "Bardo");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Bardo    ");
@@ -385,7 +383,7 @@ TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
     e.SpellLists = "9";  // 1 + L
 
     ScriptedRandom random(Dice({9, 9, 9, 9, 1, 1, 1, 1}));
-    ClickProfession(g, random, "Animista");
+    g = ClickProfession(g, random, "Animista");
     random.ExpectAllDrawn();
     ExpectSheet(g.sheet, e);
     EXPECT_EQ(g.vars.ProfessionCode, "Animista ");

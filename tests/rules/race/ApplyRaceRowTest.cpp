@@ -4,10 +4,10 @@
 #include <string>
 
 #include "RaceTestSupport.h"
-#include "support/SheetAssertions.h"
 #include "rules/race/Race.h"
 #include "rules/race/RaceTable.h"
 #include "support/ScriptedRandom.h"
+#include "support/SheetAssertions.h"
 
 namespace png {
 namespace {
@@ -42,7 +42,7 @@ class ApplyRaceRowTest : public ::testing::Test {
     void Apply(const std::string& race, float spell_draw) {
         before_ = g_.sheet;
         test::ScriptedRandom random({spell_draw});
-        ApplyRaceRow(g_, random, race);
+        ApplyRaceRow(g_, random, test::RowOf(race));
         random.ExpectAllDrawn();
     }
 
@@ -185,15 +185,6 @@ TEST_F(ApplyRaceRowTest, SpellListNeedsADrawStrictlyBelowTheChance) {
     EXPECT_EQ(g_.sheet.SpellLists, "1");
     Apply("Elfo Noldor", 0.4f);
     EXPECT_EQ(g_.sheet.SpellLists, "0");
-}
-
-TEST_F(ApplyRaceRowTest, NameWithoutARowChangesNothingAndDrawsNothing) {
-    const GeneratorState before = g_;
-    test::ScriptedRandom random;
-    for (const char* name : {"", "hobbit", "Elfo", "Hobbit "}) ApplyRaceRow(g_, random, name);
-    EXPECT_EQ(random.drawn(), 0u);
-    test::ExpectSheet(g_.sheet, before.sheet);
-    EXPECT_EQ(g_.vars, before.vars);
 }
 
 }  // namespace

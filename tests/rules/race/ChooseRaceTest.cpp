@@ -21,7 +21,7 @@ class ChooseRaceTest : public ::testing::Test {
         std::vector<float> draws = test::Rolls(rolls);
         draws.push_back(spell_draw);
         test::ScriptedRandom random(draws);
-        ChooseRace(g_, random, race);
+        StartCharacter(g_, random, test::RowOf(race));
         random.ExpectAllDrawn();
     }
 

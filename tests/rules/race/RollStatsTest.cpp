@@ -34,7 +34,7 @@ class RollStatsTest : public ::testing::Test {
     void Roll(const std::string& race, std::int16_t threshold, const std::vector<int>& rolls) {
         g_.vars.RollThreshold = threshold;
         test::ScriptedRandom random(test::Rolls(rolls));
-        RollStats(g_, random, race);
+        RollStats(g_, random, test::RowOf(race));
         random.ExpectAllDrawn();
     }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "rules/ControlStates.h"
 #include "sheet/CharacterSheet.h"
-#include "sheet/ControlStates.h"
 #include "sheet/Conversions.h"
 
 namespace png {

@@ -1,0 +1,14 @@
+// The window's load.
+#include "rules/Session.h"
+
+#include "roster/Roster.h"
+#include "rules/race/Race.h"
+
+namespace png {
+
+void StartSession(GeneratorState& g) {
+    ResetRollThreshold(g);
+    ResetRoster(g);
+}
+
+}  // namespace png

@@ -1,2 +1,0 @@
-// The sheet is plain data; this file keeps the target's source list honest.
-#include "sheet/CharacterSheet.h"
