@@ -25,7 +25,7 @@ QIcon LoadAppIcon() {
 // files are read on the first question about the icon's pixels or sizes, and the answers are
 // those of the icon read in full.
 class LazyAppIconEngine final : public QIconEngine {
-public:
+  public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
         Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -44,7 +44,7 @@ public:
     QString key() const override { return QStringLiteral("png-app-icon"); }
     QIconEngine* clone() const override { return new LazyAppIconEngine(*this); }
 
-private:
+  private:
     const QIcon& Loaded() {
         if (icon_.isNull()) icon_ = LoadAppIcon();
         return icon_;

@@ -19,7 +19,7 @@ using png::fuzz::Check;
 
 // Checks the printer operations as they come: one document with the roster as its third item.
 class CheckingPrinter final : public png::Printer {
-public:
+  public:
     explicit CheckingPrinter(const std::string& roster) : roster_(roster) {}
 
     void SetUnitCentimetres() override { Expect(0); }
@@ -40,7 +40,7 @@ public:
 
     bool complete() const { return step_ == 7; }
 
-private:
+  private:
     void Expect(int step) {
         Check(step_ == step, "the printer operations in their order");
         ++step_;

@@ -16,10 +16,10 @@ namespace {
 constexpr int kNoPaintTimeoutMs = 10000;
 
 class FirstPaintFilter final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
@@ -38,7 +38,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     bool seen_ = false;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 // A label that shows a figure: named for what the figure is, the figure its value.
 class FigureAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit FigureAccessible(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
@@ -28,7 +28,7 @@ public:
 
 // The roll-threshold label, which a click steps on: pressing it does the same.
 class ThresholdAccessible : public FigureAccessible {
-public:
+  public:
     using FigureAccessible::FigureAccessible;
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -44,7 +44,7 @@ public:
 
 // The hot area: nothing to see, so nothing for a screen reader to read out.
 class HiddenAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
 
     QAccessible::State state() const override {

@@ -10,7 +10,7 @@ namespace png {
 // with the first item printed after the previous EndDocument (or after construction); the
 // settings stay as set until they are set again.
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // Coordinates given from now on are in centimetres.
     virtual void SetUnitCentimetres() = 0;

@@ -10,8 +10,6 @@ float MersenneRandomSource::Draw() {
     return static_cast<float>(engine_() >> 8) * 0x1p-24f;
 }
 
-int ScaledDraw(float r, int n) {
-    return static_cast<int>(std::floor(static_cast<double>(r) * n));
-}
+int ScaledDraw(float r, int n) { return static_cast<int>(std::floor(static_cast<double>(r) * n)); }
 
 }  // namespace png

@@ -6,7 +6,7 @@
 namespace png {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Returns the next value in [0, 1). Every call is one draw.
     virtual float Draw() = 0;
@@ -15,10 +15,10 @@ public:
 // The program's source: one Mersenne Twister with its default seed, so the same sequence of
 // user actions gives the same characters on every run, platform and build.
 class MersenneRandomSource final : public RandomSource {
-public:
+  public:
     float Draw() override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -11,7 +11,7 @@ namespace png {
 namespace {
 
 class ConversionLimits : public ::testing::TestWithParam<std::string> {
-protected:
+  protected:
     Conversions conv_{GetParam()};
     // `text` with its '.' written as the separator under test.
     std::string Sep(std::string text) const {

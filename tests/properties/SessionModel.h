@@ -80,7 +80,7 @@ inline std::size_t ProfessionDraws(const ProfessionFacts& facts, int level) {
 // A session's random source: a Mersenne Twister seeded for the session, where some draws are
 // replaced by the extremes of [0, 1) (0 and the float just below 1), counting every draw.
 class SessionRandom final : public RandomSource {
-public:
+  public:
     SessionRandom(std::uint32_t seed, int extremes_per_thousand)
         : engine_(seed), extremes_per_thousand_(extremes_per_thousand) {}
 
@@ -95,7 +95,7 @@ public:
 
     std::size_t count() const { return count_; }
 
-private:
+  private:
     std::mt19937 engine_;
     int extremes_per_thousand_;
     std::size_t count_ = 0;

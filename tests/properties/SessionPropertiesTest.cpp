@@ -192,7 +192,7 @@ void Require(bool holds, const std::string& what) {
 // One session: the engine after its load handler, each action played on it and checked against
 // the model, then the guarantees that hold after every action.
 class Session {
-public:
+  public:
     Session(std::uint32_t seed, int extremes, std::string separator, Tally& tally)
         : random_(seed, extremes), generator_(random_, separator), tally_(tally) {
         ++tally_.sessions;
@@ -210,7 +210,7 @@ public:
         CheckState(name.str());
     }
 
-private:
+  private:
     struct State {
         CharacterSheet sheet;
         FormVariables vars;

@@ -16,7 +16,7 @@ std::string WithSeparator(std::string text, const std::string& separator) {
 }
 
 class ConversionsTest : public ::testing::TestWithParam<std::string> {
-protected:
+  protected:
     Conversions conv_{GetParam()};
     std::string Sep(std::string text) const { return WithSeparator(std::move(text), GetParam()); }
 };
@@ -26,10 +26,9 @@ TEST_P(ConversionsTest, WholeWriteRoundsHalvesToEvenAndSaturates) {
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},       {35, "35"},       {-5, "-5"},         {-15, "-15"},
-        {22.5, "22"},   {23.5, "24"},     {-0.5, "0"},        {-2.5, "-2"},
-        {52.4, "52"},   {52.8, "53"},     {32767, "32767"},   {40000, "32767"},
-        {-32768, "-32768"}, {-1e9, "-32768"},
+        {0, "0"},         {35, "35"},       {-5, "-5"},         {-15, "-15"},     {22.5, "22"},
+        {23.5, "24"},     {-0.5, "0"},      {-2.5, "-2"},       {52.4, "52"},     {52.8, "53"},
+        {32767, "32767"}, {40000, "32767"}, {-32768, "-32768"}, {-1e9, "-32768"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -42,9 +41,17 @@ TEST_P(ConversionsTest, DecimalWriteKeepsFifteenDigitsWithoutTrailingZeros) {
         double value;
         const char* text;
     } cases[] = {
-        {30.0, "30"},       {7.0, "7"},        {12.5, "12.5"},    {-2.5, "-2.5"},
-        {22.5, "22.5"},     {52.4, "52.4"},    {50.4, "50.4"},    {-0.0, "0"},
-        {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"},     {123456.75, "123456.75"},
+        {30.0, "30"},
+        {7.0, "7"},
+        {12.5, "12.5"},
+        {-2.5, "-2.5"},
+        {22.5, "22.5"},
+        {52.4, "52.4"},
+        {50.4, "50.4"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {123456.75, "123456.75"},
         {50 + (51 - 50) / 2.5, "50.4"},
     };
     for (const auto& c : cases) {
@@ -66,9 +73,9 @@ TEST_P(ConversionsTest, RoundedReadRoundsHalvesToEven) {
         const char* text;
         int value;
     } cases[] = {
-        {"22.5", 22}, {"23.5", 24}, {"2.5", 2},  {"3.5", 4},     {"-2.5", -2}, {"-0.5", 0},
-        {"7", 7},     {" 7 ", 7},   {"+7", 7},   {"52.4", 52},   {"52.8", 53}, {"-15", -15},
-        {"40000", 32767}, {"-99999", -32768},
+        {"22.5", 22}, {"23.5", 24}, {"2.5", 2},       {"3.5", 4},         {"-2.5", -2},
+        {"-0.5", 0},  {"7", 7},     {" 7 ", 7},       {"+7", 7},          {"52.4", 52},
+        {"52.8", 53}, {"-15", -15}, {"40000", 32767}, {"-99999", -32768},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,12 +96,24 @@ TEST_P(ConversionsTest, ReadsTakeTheLeadingNumberOfMarkedOrForeignText) {
         const char* text;
         double value;
     } cases[] = {
-        {"57*", 57},       {"6 + 2", 6},     {"", 0},        {"*", 0},    {"abc", 0},
-        {"-", 0},          {"  ", 0},        {"12.", 12},    {".5", 0.5}, {"1e5", 1},
-        {"\t-3", -3},      {"--3", 0},       {"99999999999999999999999", 1e23},
-        {"007", 7},        {"-15.5x", -15.5},
+        {"57*", 57},
+        {"6 + 2", 6},
+        {"", 0},
+        {"*", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"  ", 0},
+        {"12.", 12},
+        {".5", 0.5},
+        {"1e5", 1},
+        {"\t-3", -3},
+        {"--3", 0},
+        {"99999999999999999999999", 1e23},
+        {"007", 7},
+        {"-15.5x", -15.5},
         // Whole numbers around the length up to which every digit string is exact in a double.
-        {"123456789012345", 123456789012345.0}, {"1234567890123456", 1234567890123456.0},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
         {"123456789012345.5", 123456789012345.5},
     };
     for (const auto& c : cases) {
@@ -119,8 +138,12 @@ TEST(Conversions, TheOtherSeparatorEndsTheNumber) {
 
 TEST(Conversions, SeparatorOfSeveralBytes) {
     const Conversions arabic("\xd9\xab");  // U+066B ARABIC DECIMAL SEPARATOR
-    EXPECT_EQ(arabic.DecimalWrite(2.5), "2\xd9\xab" "5");
-    EXPECT_EQ(arabic.ExactRead("2\xd9\xab" "5"), 2.5);
+    EXPECT_EQ(arabic.DecimalWrite(2.5),
+              "2\xd9\xab"
+              "5");
+    EXPECT_EQ(arabic.ExactRead("2\xd9\xab"
+                               "5"),
+              2.5);
 }
 
 }  // namespace

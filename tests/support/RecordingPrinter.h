@@ -12,7 +12,7 @@ namespace png::test {
 // Keeps the operations in order. An item keeps its exact bytes, and `item_data` the address
 // the printer was handed, so a test can tell that the text reached it without being copied.
 class RecordingPrinter final : public Printer {
-public:
+  public:
     struct Operation {
         enum Kind { kUnitCentimetres, kFontSize, kLeftCoordinate, kItem, kEndDocument } kind;
         double number = 0;  // font size or left coordinate

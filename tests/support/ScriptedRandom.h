@@ -16,7 +16,7 @@ namespace png::test {
 // roll that repeats until its rules are met cannot loop for ever on a fault; `ExpectAllDrawn()`
 // fails it when values are left over, so the order and number of draws are checked together.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
 
@@ -39,7 +39,7 @@ public:
         EXPECT_EQ(next_, values_.size()) << "scripted values left undrawn";
     }
 
-private:
+  private:
     std::vector<float> values_;
     std::size_t next_ = 0;
 };
@@ -51,14 +51,14 @@ inline float DrawFor(int result, int n) {
 
 // A random source that counts draws and forwards them to the program's own source.
 class CountingRandom final : public RandomSource {
-public:
+  public:
     float Draw() override {
         ++count_;
         return inner_.Draw();
     }
     std::size_t count() const { return count_; }
 
-private:
+  private:
     MersenneRandomSource inner_;
     std::size_t count_ = 0;
 };
