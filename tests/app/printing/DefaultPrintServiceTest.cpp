@@ -17,6 +17,7 @@
 #include "app/printing/QtPrinter.h"
 #include "roster/Roster.h"
 #include "rules/Generator.h"
+#include "support/EngineState.h"
 #include "support/ScriptedRandom.h"
 
 namespace png::app {
@@ -51,20 +52,7 @@ class DefaultPrintServiceTest : public ::testing::Test {
 QTemporaryDir* DefaultPrintServiceTest::home_ = nullptr;
 QGuiApplication* DefaultPrintServiceTest::app_ = nullptr;
 
-// Everything the engine holds, to tell that printing changed none of it.
-struct EngineState {
-    explicit EngineState(const Generator& generator)
-        : sheet(generator.sheet()),
-          vars(generator.state().vars),
-          controls(generator.controls()),
-          roster(generator.roster()) {}
-    bool operator==(const EngineState&) const = default;
-
-    CharacterSheet sheet;
-    FormVariables vars;
-    ControlStates controls;
-    std::string roster;
-};
+using png::test::EngineState;
 
 // A generator in the middle of a character: race, profession, an option taken, a row inserted,
 // the reset button showing, and a note typed into the roster.

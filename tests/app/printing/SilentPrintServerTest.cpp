@@ -28,6 +28,7 @@
 #include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 #include "sheet/RandomSource.h"
+#include "support/EngineState.h"
 
 namespace png::app {
 namespace {
@@ -119,20 +120,7 @@ class RecordingNotifier final : public UserNotifier {
     std::vector<std::pair<QString, QString>> warnings;
 };
 
-// Everything the engine holds.
-struct EngineState {
-    explicit EngineState(const Generator& generator)
-        : sheet(generator.sheet()),
-          vars(generator.state().vars),
-          controls(generator.controls()),
-          roster(generator.roster()) {}
-    bool operator==(const EngineState&) const = default;
-
-    CharacterSheet sheet;
-    FormVariables vars;
-    ControlStates controls;
-    std::string roster;
-};
+using png::test::EngineState;
 
 TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     constexpr auto kLimit = 1500ms;
