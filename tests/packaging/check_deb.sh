@@ -43,17 +43,7 @@ flock -w 900 "$lock_fd" || fail "another run of this test held $lock for too lon
 
 is_installed && skip "$package is already installed on this machine; leaving it alone"
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$work_dir" >"$work_dir/cpack.log" 2>&1 || {
-    cat "$work_dir/cpack.log"
-    fail "cpack failed"
-}
-debs=("$work_dir"/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single .deb in $work_dir"
-fi
-deb=${debs[0]}
+deb=$(build_deb "$cpack" "$build_dir" "$work_dir")
 echo "package: $deb"
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is not named $package"
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the package is not in section games"

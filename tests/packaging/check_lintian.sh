@@ -16,17 +16,8 @@ for tool in lintian dpkg-deb dpkg-shlibdeps; do
     need_tool "$tool"
 done
 
-rm -rf "$work_dir"
-mkdir -p "$work_dir"
-"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$work_dir" >"$work_dir/cpack.log" 2>&1 || {
-    cat "$work_dir/cpack.log"
-    fail "cpack failed"
-}
-debs=("$work_dir"/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single .deb in $work_dir"
-fi
+deb=$(build_deb "$cpack" "$build_dir" "$work_dir")
 # lintian warns on standard error when it runs as root, which changes nothing in its verdict.
-lintian --fail-on error,warning --info "${debs[0]}" 2> >(grep -v 'running with root privileges' >&2) ||
-    fail "lintian found errors or warnings in ${debs[0]}"
-echo "ok: lintian passes ${debs[0]}"
+lintian --fail-on error,warning --info "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
+    fail "lintian found errors or warnings in $deb"
+echo "ok: lintian passes $deb"
