@@ -487,6 +487,20 @@ def check_two_presses(server, helper):
     server.wait_for_jobs()
 
 
+def print_header_through(server, helper, path, name):
+    """Prints the header row alone with CUPS_SERVER naming the socket `path`; returns the helper's
+    result and the seconds it took."""
+    roster = os.path.join(server.root, name + ".txt")
+    with open(roster, "wb") as f:
+        f.write(header_row().encode("utf-8"))
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = path
+    start = time.monotonic()
+    result = subprocess.run([helper, roster], env=environment, capture_output=True,
+                            timeout=TIME_LIMIT + 30)
+    return result, time.monotonic() - start
+
+
 def check_silent_server(server, helper):
     """A print server that takes the connection and never answers: the program tells the user
     after the time limit and ends soon after, although the server never lets go."""
@@ -505,16 +519,8 @@ def check_silent_server(server, helper):
 
     acceptor = threading.Thread(target=take, daemon=True)
     acceptor.start()
-    roster = os.path.join(server.root, "silent.txt")
-    with open(roster, "wb") as f:
-        f.write(header_row().encode("utf-8"))
-    environment = server.client_environment()
-    environment["CUPS_SERVER"] = path
     try:
-        start = time.monotonic()
-        result = subprocess.run([helper, roster], env=environment, capture_output=True,
-                                timeout=TIME_LIMIT + 30)
-        took = time.monotonic() - start
+        result, took = print_header_through(server, helper, path, "silent")
     finally:
         listener.shutdown(socket.SHUT_RDWR)
         listener.close()
@@ -577,17 +583,9 @@ def check_server_falling_silent(server, helper):
     time limit, nothing is printed, and the program ends at once all the same."""
     path = os.path.join(server.root, "private", "falls-silent.sock")
     proxy = ProxyThatFallsSilent(path, server.socket)
-    roster = os.path.join(server.root, "falls-silent.txt")
-    with open(roster, "wb") as f:
-        f.write(header_row().encode("utf-8"))
-    environment = server.client_environment()
-    environment["CUPS_SERVER"] = path
     jobs = job_ids(server, "all")
     try:
-        start = time.monotonic()
-        result = subprocess.run([helper, roster], env=environment, capture_output=True,
-                                timeout=TIME_LIMIT + 30)
-        took = time.monotonic() - start
+        result, took = print_header_through(server, helper, path, "falls-silent")
     finally:
         proxy.close()
     check(result.returncode == 5 and result.stdout.decode().strip() == NOT_ANSWERING,
