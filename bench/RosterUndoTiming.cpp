@@ -8,6 +8,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,7 +22,11 @@
 #include <vector>
 
 #include "app/Appearance.h"
-#include "app/Program.h"
+#include "app/Form1.h"
+#include "app/PrintService.h"
+#include "app/printing/PrintQueue.h"
+#include "rules/Generator.h"
+#include "sheet/RandomSource.h"
 
 namespace {
 
@@ -44,6 +49,33 @@ void Settle() {
     }
 }
 
+// Nothing is printed here; the window only needs the services.
+class NoPrintService final : public png::app::RosterPrintService {
+  public:
+    QString Print(const std::string& /*roster*/, png::app::PrintWatch& /*watch*/) override {
+        return {};
+    }
+};
+
+class QuietNotifier final : public png::app::UserNotifier {
+  public:
+    void Warn(const QString& /*title*/, const QString& /*text*/) override {}
+    bool Confirm(const QString& /*title*/, const QString& /*question*/, const QString& /*go_on*/,
+                 const QString& /*keep*/) override {
+        return true;
+    }
+};
+
+// The window over an engine of its own, as the program builds it, with the engine in reach.
+struct TimedWindow {
+    png::MersenneRandomSource random;
+    png::Generator generator{random, QLocale::system().decimalPoint().toStdString()};
+    NoPrintService service;
+    png::app::PrintQueue queue{service, png::app::kPrintTimeLimit};
+    QuietNotifier notifier;
+    png::app::Form1 window{generator, queue, notifier};
+};
+
 struct Step {
     const char* what;
     std::function<void()> act;
@@ -64,8 +96,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
-    png::app::Program program;
-    png::app::Form1& window = program.window();
+    TimedWindow timed;
+    png::app::Form1& window = timed.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
@@ -107,7 +139,7 @@ int main(int argc, char** argv) {
         click(threshold);  // hands the text to the engine
         Settle();
         fill_growth = Status("VmRSS") - before_fill;
-        if (program.generator().roster() != expected_after_undo) {
+        if (timed.generator.roster() != expected_after_undo) {
             std::fprintf(stderr, "the roster did not reach the engine\n");
             return 1;
         }
@@ -123,7 +155,7 @@ int main(int argc, char** argv) {
             Settle();
             step.ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
             step.rss_growth_kib.push_back(Status("VmRSS") - rss);
-            if (&step == &steps[2] && program.generator().roster() != expected_after_undo) {
+            if (&step == &steps[2] && timed.generator.roster() != expected_after_undo) {
                 std::fprintf(stderr, "the undo did not give the roster back\n");
                 return 1;
             }
