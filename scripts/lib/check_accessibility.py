@@ -107,13 +107,15 @@ def whole(text):
 
 def main():
     app_name = sys.argv[1]
-    pyatspi.Registry.registerEventListener(
-        lambda event: described.append(event.source),
-        "object:property-change:accessible-description")
-
     app = find_app(app_name)
     if not check(app is not None, f"the application {app_name!r} is on the accessibility bus"):
         return 1
+    # Only once the program is on the bus: a program that is still starting may ask which events
+    # are listened for just before the listener comes, and hear of it only after (Qt asks first,
+    # then subscribes to the news), so it would never send them.
+    pyatspi.Registry.registerEventListener(
+        lambda event: described.append(event.source),
+        "object:property-change:accessible-description")
     frame = app[0]
     check(frame.getRole() == pyatspi.ROLE_FRAME and
           frame.name == "Generatore Automatico PNG Tavro",
