@@ -5,7 +5,6 @@
 // reveals "<<   Reset"; then, each timed until every event is handled, a click on "<<   Reset",
 // Ctrl+Z in the roster box, a click on the roll threshold (the engine takes the undone text),
 // Ctrl+Y, and another click.
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -21,14 +20,18 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWindow.h"
 #include "app/Appearance.h"
 #include "app/Form1.h"
 #include "app/PrintService.h"
+#include "app/RosterBoxText.h"
 #include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 #include "sheet/RandomSource.h"
 
 namespace {
+
+using png::bench::Settle;
 
 // Resident and peak resident memory of the process, in KiB.
 long Status(const char* key) {
@@ -41,28 +44,11 @@ long Status(const char* key) {
     return -1;
 }
 
-void Settle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < 10; ++round) {
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
-    }
-}
-
 // Nothing is printed here; the window only needs the services.
 class NoPrintService final : public png::app::RosterPrintService {
   public:
     QString Print(const std::string& /*roster*/, png::app::PrintWatch& /*watch*/) override {
         return {};
-    }
-};
-
-class QuietNotifier final : public png::app::UserNotifier {
-  public:
-    void Warn(const QString& /*title*/, const QString& /*text*/) override {}
-    bool Confirm(const QString& /*title*/, const QString& /*question*/, const QString& /*go_on*/,
-                 const QString& /*keep*/) override {
-        return true;
     }
 };
 
@@ -72,7 +58,7 @@ struct TimedWindow {
     png::Generator generator{random, QLocale::system().decimalPoint().toStdString()};
     NoPrintService service;
     png::app::PrintQueue queue{service, png::app::kPrintTimeLimit};
-    QuietNotifier notifier;
+    png::bench::QuietNotifier notifier;
     png::app::Form1 window{generator, queue, notifier};
 };
 
@@ -113,15 +99,8 @@ int main(int argc, char** argv) {
         "20 15 25 25");
     QString roster = box->toPlainText();
     while (roster.size() < megabytes * 1e6) roster += QLatin1Char('\n') + row;
-    const std::string expected_after_undo = [&] {
-        std::string s = roster.toStdString();
-        std::string out;
-        for (char c : s) {
-            if (c == '\n') out += '\r';
-            out += c;
-        }
-        return out;
-    }();
+    box->setPlainText(roster);
+    const std::string expected_after_undo = png::app::BoxToRosterText(*box);
 
     std::vector<Step> steps = {
         {"click on \"<<   Reset\"", [&] { click(reset); }, {}, {}},

@@ -3,7 +3,6 @@
 // window's refresh, until every widget has been repainted and the event queue is empty.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWindow.h"
 #include "app/Appearance.h"
 #include "app/PrintService.h"
 #include "app/Program.h"
@@ -23,6 +23,9 @@
 
 namespace png::app {
 namespace {
+
+using bench::QuietNotifier;
+using bench::Settle;
 
 Form1* g_window = nullptr;
 
@@ -39,16 +42,6 @@ T* Child(const char* name) {
         std::abort();
     }
     return child;
-}
-
-// Handles every pending event, the repaints that a refresh schedules included, until none is
-// left (bounded, in case a timer keeps firing).
-void Settle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int round = 0; round < 10; ++round) {
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
-    }
 }
 
 void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
@@ -162,15 +155,6 @@ class TakingPrintService final : public RosterPrintService {
 
   private:
     std::size_t taken_ = 0;  // only the queue's worker touches it
-};
-
-class QuietNotifier final : public UserNotifier {
-  public:
-    void Warn(const QString& /*title*/, const QString& /*text*/) override {}
-    bool Confirm(const QString& /*title*/, const QString& /*question*/, const QString& /*go_on*/,
-                 const QString& /*keep*/) override {
-        return true;
-    }
 };
 
 // The second window of BM_WindowPrint_300, over its own engine, with a print service that takes

@@ -19,12 +19,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "Scenario.h"
 #include "app/Form1.h"
 #include "app/PrintService.h"
+#include "app/WindowFixture.h"
 #include "app/printing/PrintQueue.h"
 #include "rules/Generator.h"
 #include "sheet/RandomSource.h"
@@ -108,19 +108,8 @@ class TickGaps {
     qint64 longest_ = 0;
 };
 
-class RecordingNotifier final : public UserNotifier {
-  public:
-    void Warn(const QString& title, const QString& text) override {
-        warnings.emplace_back(title, text);
-    }
-    bool Confirm(const QString& /*title*/, const QString& /*question*/, const QString& /*go_on*/,
-                 const QString& /*keep*/) override {
-        return true;
-    }
-    std::vector<std::pair<QString, QString>> warnings;
-};
-
 using png::test::EngineState;
+using test::RecordingNotifier;
 
 TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     constexpr auto kLimit = 1500ms;
