@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 
 namespace png {
@@ -26,29 +26,29 @@ constexpr std::array<int, 3> kOptions = {1, 7, 11};
 constexpr int kRaiseAgility = 1;
 
 // A loaded window at level 10, as the user leaves it before a character.
-Generator MakeLoaded(RandomSource& random) {
-    Generator g(random);
-    g.LoadWindow();
-    while (g.sheet().Level != std::to_string(kLevel)) g.LevelUp();
-    return g;
+Engine MakeLoaded(RandomSource& random) {
+    Engine engine(random);
+    engine.LoadWindow();
+    while (engine.sheet().Level != std::to_string(kLevel)) engine.LevelUp();
+    return engine;
 }
 
 // Actions that need a state the action itself destroys (a profession click needs a fresh race
-// choice) run over a batch of generators prepared outside the timing: each is a copy of
+// choice) run over a batch of engines prepared outside the timing: each is a copy of
 // `prepared`, then `prepare` runs on it. The timer is paused once per batch, so its cost is spread
 // over kBatch actions; BM_BatchOverhead shows what it adds.
 constexpr std::size_t kBatch = 64;
 
 template <typename Prepare, typename Act>
-void RunBatched(benchmark::State& state, const Generator& prepared, Prepare prepare, Act act) {
-    std::vector<std::optional<Generator>> batch(kBatch);
+void RunBatched(benchmark::State& state, const Engine& prepared, Prepare prepare, Act act) {
+    std::vector<std::optional<Engine>> batch(kBatch);
     std::size_t next = kBatch;
     for (auto _ : state) {
         if (next == kBatch) {
             state.PauseTiming();
-            for (auto& g : batch) {
-                g.emplace(prepared);
-                prepare(*g);
+            for (auto& engine : batch) {
+                engine.emplace(prepared);
+                prepare(*engine);
             }
             next = 0;
             state.ResumeTiming();
@@ -60,14 +60,14 @@ void RunBatched(benchmark::State& state, const Generator& prepared, Prepare prep
 }
 
 // A finished character at level 10 ("Dunedain", "Guerriero"), its options not yet taken.
-Generator MakeCharacter(RandomSource& random) {
-    Generator g = MakeLoaded(random);
-    g.ChooseRace(kRace);
-    g.ChooseProfession("Guerriero");
-    return g;
+Engine MakeCharacter(RandomSource& random) {
+    Engine engine = MakeLoaded(random);
+    engine.ChooseRace(kRace);
+    engine.ChooseProfession("Guerriero");
+    return engine;
 }
 
-void Nothing(Generator&) {}
+void Nothing(Engine&) {}
 
 void BM_BatchOverhead(benchmark::State& state) {
     MersenneRandomSource random;
@@ -78,12 +78,12 @@ BENCHMARK(BM_BatchOverhead);
 // One race choice, cycling through the 28 races of the list.
 void BM_ChooseRace(benchmark::State& state) {
     MersenneRandomSource random;
-    Generator g = MakeLoaded(random);
+    Engine engine = MakeLoaded(random);
     std::vector<std::string> races(kRaceNames.begin(), kRaceNames.end());
     std::size_t i = 0;
     for (auto _ : state) {
-        g.ChooseRace(races[i]);
-        benchmark::DoNotOptimize(g.sheet());
+        engine.ChooseRace(races[i]);
+        benchmark::DoNotOptimize(engine.sheet());
         if (++i == races.size()) i = 0;
     }
 }
@@ -95,8 +95,8 @@ void BM_ChooseProfession(benchmark::State& state) {
     const std::string& profession = kProfessions[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(profession);
     RunBatched(
-        state, MakeLoaded(random), [](Generator& g) { g.ChooseRace(kRace); },
-        [&profession](Generator& g) { g.ChooseProfession(profession); });
+        state, MakeLoaded(random), [](Engine& engine) { engine.ChooseRace(kRace); },
+        [&profession](Engine& engine) { engine.ChooseProfession(profession); });
 }
 BENCHMARK(BM_ChooseProfession)->DenseRange(0, 5);
 
@@ -105,14 +105,15 @@ BENCHMARK(BM_ChooseProfession)->DenseRange(0, 5);
 void BM_TakeBackgroundOption(benchmark::State& state) {
     MersenneRandomSource random;
     RunBatched(state, MakeCharacter(random), Nothing,
-               [](Generator& g) { g.TakeBackgroundOption(kRaiseAgility); });
+               [](Engine& engine) { engine.TakeBackgroundOption(kRaiseAgility); });
 }
 BENCHMARK(BM_TakeBackgroundOption);
 
 // "Inserisci" on a roster holding only its header, each on a copy of the same finished character.
 void BM_AppendRosterRow_Empty(benchmark::State& state) {
     MersenneRandomSource random;
-    RunBatched(state, MakeCharacter(random), Nothing, [](Generator& g) { g.AppendRosterRow(); });
+    RunBatched(state, MakeCharacter(random), Nothing,
+               [](Engine& engine) { engine.AppendRosterRow(); });
 }
 BENCHMARK(BM_AppendRosterRow_Empty);
 
@@ -124,19 +125,19 @@ void BM_AppendRosterRow_10000(benchmark::State& state) {
     constexpr int kRows = 10000;
     constexpr int kRestoreEvery = 1000;
     MersenneRandomSource random;
-    Generator g = MakeCharacter(random);
-    for (int i = 0; i < kRows; ++i) g.AppendRosterRow();
-    const std::string full = g.roster();
+    Engine engine = MakeCharacter(random);
+    for (int i = 0; i < kRows; ++i) engine.AppendRosterRow();
+    const std::string full = engine.roster();
     int clicks = 0;
     for (auto _ : state) {
         if (clicks == kRestoreEvery) {
             state.PauseTiming();
-            g.SetRosterText(std::string(full));
+            engine.SetRosterText(std::string(full));
             clicks = 0;
             state.ResumeTiming();
         }
-        g.AppendRosterRow();
-        benchmark::DoNotOptimize(g.roster().data());
+        engine.AppendRosterRow();
+        benchmark::DoNotOptimize(engine.roster().data());
         ++clicks;
     }
 }
@@ -147,22 +148,22 @@ BENCHMARK(BM_AppendRosterRow_10000);
 void BM_WholeCharacter(benchmark::State& state) {
     constexpr int kResetEvery = 1000;
     MersenneRandomSource random;
-    Generator g = MakeLoaded(random);
-    const std::string header = g.roster();
+    Engine engine = MakeLoaded(random);
+    const std::string header = engine.roster();
     std::size_t profession = 0;
     int characters = 0;
     for (auto _ : state) {
         if (characters == kResetEvery) {
             state.PauseTiming();
-            g.SetRosterText(header);
+            engine.SetRosterText(header);
             characters = 0;
             state.ResumeTiming();
         }
-        g.ChooseRace(kRace);
-        g.ChooseProfession(kProfessions[profession]);
-        for (const int option : kOptions) g.TakeBackgroundOption(option);
-        g.AppendRosterRow();
-        benchmark::DoNotOptimize(g.roster().data());
+        engine.ChooseRace(kRace);
+        engine.ChooseProfession(kProfessions[profession]);
+        for (const int option : kOptions) engine.TakeBackgroundOption(option);
+        engine.AppendRosterRow();
+        benchmark::DoNotOptimize(engine.roster().data());
         if (++profession == kProfessions.size()) profession = 0;
         ++characters;
     }

@@ -26,7 +26,7 @@
 #include "app/PrintService.h"
 #include "app/RosterBoxText.h"
 #include "app/printing/PrintQueue.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "sheet/RandomSource.h"
 
 namespace {
@@ -55,11 +55,11 @@ class NoPrintService final : public png::app::RosterPrintService {
 // The window over an engine of its own, as the program builds it, with the engine in reach.
 struct TimedWindow {
     png::MersenneRandomSource random;
-    png::Generator generator{random, QLocale::system().decimalPoint().toStdString()};
+    png::Engine engine{random, QLocale::system().decimalPoint().toStdString()};
     NoPrintService service;
     png::app::PrintQueue queue{service, png::app::kPrintTimeLimit};
     png::bench::QuietNotifier notifier;
-    png::app::Form1 window{generator, queue, notifier};
+    png::app::Form1 window{engine, queue, notifier};
 };
 
 struct Step {
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         click(threshold);  // hands the text to the engine
         Settle();
         fill_growth = Status("VmRSS") - before_fill;
-        if (timed.generator.roster() != expected_after_undo) {
+        if (timed.engine.roster() != expected_after_undo) {
             std::fprintf(stderr, "the roster did not reach the engine\n");
             return 1;
         }
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
             Settle();
             step.ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
             step.rss_growth_kib.push_back(Status("VmRSS") - rss);
-            if (&step == &steps[2] && timed.generator.roster() != expected_after_undo) {
+            if (&step == &steps[2] && timed.engine.roster() != expected_after_undo) {
                 std::fprintf(stderr, "the undo did not give the roster back\n");
                 return 1;
             }

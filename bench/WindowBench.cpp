@@ -161,11 +161,11 @@ class TakingPrintService final : public RosterPrintService {
 // the roster and does nothing else.
 struct PrintBenchWindow {
     MersenneRandomSource random;
-    Generator generator{random};
+    Engine engine{random};
     TakingPrintService service;
     PrintQueue queue{service, kPrintTimeLimit};
     QuietNotifier notifier;
-    Form1 window{generator, queue, notifier};
+    Form1 window{engine, queue, notifier};
 };
 PrintBenchWindow* g_print = nullptr;
 

@@ -10,7 +10,7 @@
 #include "FuzzCheck.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 
 namespace {
@@ -55,24 +55,24 @@ class CheckingPrinter final : public png::Printer {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
     png::MersenneRandomSource random;
-    png::Generator generator(random, (data[0] & 1) != 0 ? "," : ".");
-    generator.LoadWindow();
+    png::Engine engine(random, (data[0] & 1) != 0 ? "," : ".");
+    engine.LoadWindow();
     // A race of the list, or none; then a profession of its list, or none.
     const std::size_t race = data[0] >> 1;
     if (race < png::kRaceCount) {
-        generator.ChooseRace(std::string(png::kRaceNames[race]));
-        const auto items = generator.controls().ProfessionItems;
-        if (data[1] % 8 < items.size()) generator.ChooseProfession(items[data[1] % 8]);
+        engine.ChooseRace(std::string(png::kRaceNames[race]));
+        const auto items = engine.controls().ProfessionItems;
+        if (data[1] % 8 < items.size()) engine.ChooseProfession(items[data[1] % 8]);
     }
     const int rows = data[2] % 4 + 1;
     const std::string pasted(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-    generator.SetRosterText(pasted);
-    Check(generator.roster() == pasted, "the pasted text is the roster");
+    engine.SetRosterText(pasted);
+    Check(engine.roster() == pasted, "the pasted text is the roster");
     for (int i = 0; i < rows; ++i) {
-        const std::string before = generator.roster();
-        generator.AppendRosterRow();
-        const std::string& roster = generator.roster();
+        const std::string before = engine.roster();
+        engine.AppendRosterRow();
+        const std::string& roster = engine.roster();
         Check(roster.size() > before.size() + 2, "a row was added");
         Check(roster.compare(0, before.size(), before) == 0, "the roster before it is kept");
         const std::string_view row = std::string_view(roster).substr(before.size());
@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(tabs == 10, "eleven columns");
     }
 
-    CheckingPrinter printer(generator.roster());
-    generator.PrintRoster(printer);
+    CheckingPrinter printer(engine.roster());
+    engine.PrintRoster(printer);
     Check(printer.complete(), "one whole document");
 
-    generator.RevealResetButton();
-    generator.PressResetButton();
-    Check(generator.roster() == png::RosterHeader(), "the reset leaves the header");
+    engine.RevealResetButton();
+    engine.PressResetButton();
+    Check(engine.roster() == png::RosterHeader(), "the reset leaves the header");
     return 0;
 }

@@ -74,11 +74,11 @@ QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier, QWidget* parent)
+Form1::Form1(Engine& engine, PrintQueue& print_queue, UserNotifier& notifier, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      generator_(generator),
+      engine_(engine),
       print_queue_(print_queue),
       notifier_(notifier) {
     setObjectName("Form1");
@@ -100,7 +100,7 @@ Form1::Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifi
     SetTabOrder();
     Wire();
 
-    Run([this] { generator_.LoadWindow(); });
+    Run([this] { engine_.LoadWindow(); });
     // The header the window starts with is no step the user could undo.
     rtbox1_->document()->clearUndoRedoStacks();
 }
@@ -252,38 +252,36 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::Wire() {
-    connect(list1_, &SelectionList::userSelected, this, [this](const QString& race) {
-        Run([&] { generator_.ChooseRace(race.toStdString()); });
-    });
+    connect(list1_, &SelectionList::userSelected, this,
+            [this](const QString& race) { Run([&] { engine_.ChooseRace(race.toStdString()); }); });
     connect(list2_, &SelectionList::userSelected, this, [this](const QString& profession) {
-        Run([&] { generator_.ChooseProfession(profession.toStdString()); });
+        Run([&] { engine_.ChooseProfession(profession.toStdString()); });
     });
     connect(command2_, &QPushButton::clicked, this,
-            [this] { Run([this] { generator_.LevelDown(); }); });
-    connect(command3_, &QPushButton::clicked, this,
-            [this] { Run([this] { generator_.LevelUp(); }); });
+            [this] { Run([this] { engine_.LevelDown(); }); });
+    connect(command3_, &QPushButton::clicked, this, [this] { Run([this] { engine_.LevelUp(); }); });
     for (std::size_t i = 0; i < command1_.size(); ++i) {
         connect(command1_[i], &QPushButton::clicked, this,
-                [this, i] { Run([&] { generator_.TakeBackgroundOption(static_cast<int>(i)); }); });
+                [this, i] { Run([&] { engine_.TakeBackgroundOption(static_cast<int>(i)); }); });
     }
     connect(command4_, &QPushButton::clicked, this,
-            [this] { Run([this] { generator_.AppendRosterRow(); }); });
+            [this] { Run([this] { engine_.AppendRosterRow(); }); });
     connect(command5_, &QPushButton::clicked, this, &Form1::Print);
     connect(&print_queue_, &PrintQueue::failed, this,
             [this](const QString& message) { notifier_.Warn(windowTitle(), message); });
     connect(command6_, &QPushButton::clicked, this,
-            [this] { Run([this] { generator_.PressResetButton(); }); });
+            [this] { Run([this] { engine_.PressResetButton(); }); });
     connect(label24_, &ClickLabel::clicked, this,
-            [this] { Run([this] { generator_.StepRollThreshold(); }); });
+            [this] { Run([this] { engine_.StepRollThreshold(); }); });
     connect(label25_, &HoverArea::pointerMoved, this,
-            [this] { Run([this] { generator_.RevealResetButton(); }); });
+            [this] { Run([this] { engine_.RevealResetButton(); }); });
 
     // The two controls that only the pointer reaches get a key each, which does the same.
     auto* threshold_key = new QShortcut(QKeySequence(Text(kThresholdKey)), this);
     connect(threshold_key, &QShortcut::activated, label24_, &ClickLabel::click);
     auto* reveal_key = new QShortcut(QKeySequence(Text(kRevealResetKey)), this);
     connect(reveal_key, &QShortcut::activated, this, [this] {
-        Run([this] { generator_.RevealResetButton(); });
+        Run([this] { engine_.RevealResetButton(); });
         // The button shows up far from the keyboard's focus, so the focus goes to it.
         if (command6_->isVisible()) command6_->setFocus(Qt::ShortcutFocusReason);
     });
@@ -308,19 +306,19 @@ void Form1::TakeRosterEdits() {
     if (!document->isModified()) return;
     std::string text = BoxToRosterText(*rtbox1_);
     roster_shown_ = text;
-    generator_.SetRosterText(std::move(text));
+    engine_.SetRosterText(std::move(text));
     // From here on the box counts as modified again once the user's edits, an undo or a redo
     // take it away from this state.
     document->setModified(false);
 }
 
 void Form1::Print() {
-    Run([this] { print_queue_.Print(generator_.roster()); });
+    Run([this] { print_queue_.Print(engine_.roster()); });
 }
 
 void Form1::Refresh() {
-    const CharacterSheet& sheet = generator_.sheet();
-    const ControlStates& controls = generator_.controls();
+    const CharacterSheet& sheet = engine_.sheet();
+    const ControlStates& controls = engine_.controls();
 
     for (BoundLabel& bound : bound_) {
         const std::string& text = FigureText(sheet, {bound.field, bound.index});
@@ -361,7 +359,7 @@ void Form1::Refresh() {
 }
 
 void Form1::RefreshRosterBox() {
-    const std::string& roster = generator_.roster();
+    const std::string& roster = engine_.roster();
     if (roster == roster_shown_) return;
     QTextDocument* document = rtbox1_->document();
     const bool appended = roster.size() > roster_shown_.size() &&
@@ -412,7 +410,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
 bool Form1::RosterAtRisk() {
     TakeRosterEdits();
-    return !discard_confirmed_ && RosterHoldsMoreThanHeader(generator_.roster());
+    return !discard_confirmed_ && RosterHoldsMoreThanHeader(engine_.roster());
 }
 
 bool Form1::ConfirmDiscardRoster() {

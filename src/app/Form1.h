@@ -1,4 +1,4 @@
-// The main window: every control of the generator, wired to the engine's handlers.
+// The main window: every control of the engine, wired to the engine's handlers.
 #pragma once
 
 #include <QWidget>
@@ -9,7 +9,7 @@
 #include "app/Layout.h"
 #include "app/PrintService.h"
 #include "app/printing/PrintQueue.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 
 class QGroupBox;
 class QLabel;
@@ -29,11 +29,11 @@ class SelectionList;
 class Form1 : public QWidget {
     Q_OBJECT
   public:
-    // Runs generator.LoadWindow() and shows its state. "Stampa" hands the roster text to
-    // `print_queue`, whose failures go to `notifier`. The generator, the queue and the notifier
+    // Runs engine.LoadWindow() and shows its state. "Stampa" hands the roster text to
+    // `print_queue`, whose failures go to `notifier`. The engine, the queue and the notifier
     // must outlive the window. Opens, when shown, at its layout position, moved where needed to
     // lie wholly inside its screen's available area.
-    Form1(Generator& generator, PrintQueue& print_queue, UserNotifier& notifier,
+    Form1(Engine& engine, PrintQueue& print_queue, UserNotifier& notifier,
           QWidget* parent = nullptr);
 
   signals:
@@ -96,7 +96,7 @@ class Form1 : public QWidget {
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();
 
-    Generator& generator_;
+    Engine& engine_;
     PrintQueue& print_queue_;
     UserNotifier& notifier_;
 

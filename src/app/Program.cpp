@@ -6,12 +6,12 @@
 namespace png::app {
 
 Program::Program()
-    : generator_(random_, QLocale::system().decimalPoint().toStdString()),
+    : engine_(random_, QLocale::system().decimalPoint().toStdString()),
       print_service_(MakeDefaultPrintService()),
       print_queue_(std::make_unique<PrintQueue>(*print_service_, kPrintTimeLimit)),
       // No parent yet: the window needs the notifier first, and the boxes centre on the
       // active window anyway.
       notifier_(MakeMessageBoxNotifier(nullptr)),
-      window_(std::make_unique<Form1>(generator_, *print_queue_, *notifier_)) {}
+      window_(std::make_unique<Form1>(engine_, *print_queue_, *notifier_)) {}
 
 }  // namespace png::app

@@ -7,7 +7,7 @@
 #include "app/Form1.h"
 #include "app/PrintService.h"
 #include "app/printing/PrintQueue.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "sheet/RandomSource.h"
 
 namespace png::app {
@@ -32,7 +32,7 @@ class Program {
 
   private:
     MersenneRandomSource random_;
-    Generator generator_;
+    Engine engine_;
     std::unique_ptr<RosterPrintService> print_service_;
     std::unique_ptr<PrintQueue> print_queue_;
     std::unique_ptr<UserNotifier> notifier_;

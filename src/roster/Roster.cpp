@@ -29,37 +29,37 @@ static_assert(kArmourCodes.size() == kArmourCount);
 // The heaviest armour worth wearing, by the armour rule of the profession selected in the
 // profession list. Before any profession every armour is weighed, as for the professions that
 // wear the heaviest.
-int ChooseArmour(const GeneratorState& g) {
-    const auto profession = FindProfession(g.controls.ProfessionSelected);
+int ChooseArmour(const WindowState& state) {
+    const auto profession = FindProfession(state.controls.ProfessionSelected);
     const ArmourRule rule = profession
                                 ? kProfessionTable[static_cast<std::size_t>(*profession)].Armour
                                 : ArmourRule::kHeaviestWorn;
-    const auto& manoeuvre = g.sheet.Manoeuvre;
-    const auto& conv = g.conv;
+    const auto& manoeuvre = state.sheet.Manoeuvre;
+    const auto& convert = state.convert;
     if (rule == ArmourRule::kNone) return kNoArmour;
 
     int chosen = kSoftLeather;
     if (rule == ArmourRule::kLeather) {
         // Plain int: the same as the 16-bit sum wherever that does not overflow.
-        const int rigid = conv.RoundedRead(manoeuvre[kRigidLeather]);
-        const int soft = conv.RoundedRead(manoeuvre[kSoftLeather]);
+        const int rigid = convert.RoundedRead(manoeuvre[kRigidLeather]);
+        const int soft = convert.RoundedRead(manoeuvre[kSoftLeather]);
         if (rigid >= soft - 10) chosen = kRigidLeather;
         return chosen;
     }
     // Each heavier armour is weighed against the one taken so far; a step that fails does not
     // stop the next one from being tried.
     for (int i = kRigidLeather; i <= kPlate; ++i) {
-        const double heavier = conv.RoundedRead(manoeuvre[static_cast<std::size_t>(i)]);
-        const double current = conv.ExactRead(manoeuvre[static_cast<std::size_t>(chosen)]);
+        const double heavier = convert.RoundedRead(manoeuvre[static_cast<std::size_t>(i)]);
+        const double current = convert.ExactRead(manoeuvre[static_cast<std::size_t>(chosen)]);
         if (heavier >= current - 10) chosen = i;
     }
     return chosen;
 }
 
 // Appends the character's row, each figure copied as the sheet holds it.
-void AppendCharacterRow(const GeneratorState& g, int armour, std::string& out) {
-    const auto& s = g.sheet;
-    const auto& v = g.vars;
+void AppendCharacterRow(const WindowState& state, int armour, std::string& out) {
+    const auto& s = state.sheet;
+    const auto& v = state.vars;
     auto pair = [&out](const std::string& a, const std::string& b) {
         out.append(a).append(kSlash).append(b);
     };
@@ -97,24 +97,24 @@ bool RosterHoldsMoreThanHeader(std::string_view roster) {
     return !std::string_view(RosterHeader()).starts_with(roster);
 }
 
-void ResetRoster(GeneratorState& g) { g.roster = RosterHeader(); }
+void ResetRoster(WindowState& state) { state.roster = RosterHeader(); }
 
-void InsertCharacter(GeneratorState& g) {
-    g.controls.ResetVisible = false;
+void InsertCharacter(WindowState& state) {
+    state.controls.ResetVisible = false;
 
-    const int armour = ChooseArmour(g);
-    g.vars.ArmourCode = kArmourCodes[static_cast<std::size_t>(armour)];
+    const int armour = ChooseArmour(state);
+    state.vars.ArmourCode = kArmourCodes[static_cast<std::size_t>(armour)];
 
     // Built at the end of the roster itself, so a long roster is never copied for one row.
-    g.roster.append(kRowBreak);
-    AppendCharacterRow(g, armour, g.roster);
+    state.roster.append(kRowBreak);
+    AppendCharacterRow(state, armour, state.roster);
 }
 
-void ShowResetButton(GeneratorState& g) { g.controls.ResetVisible = true; }
+void ShowResetButton(WindowState& state) { state.controls.ResetVisible = true; }
 
-void ClearRoster(GeneratorState& g) {
-    ResetRoster(g);
-    g.controls.ResetVisible = false;
+void ClearRoster(WindowState& state) {
+    ResetRoster(state);
+    state.controls.ResetVisible = false;
 }
 
 }  // namespace png

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/GeneratorState.h"
+#include "sheet/WindowState.h"
 
 namespace png {
 
@@ -16,18 +16,18 @@ const std::string& RosterHeader();
 bool RosterHoldsMoreThanHeader(std::string_view roster);
 
 // Sets the roster text to the header row alone.
-void ResetRoster(GeneratorState& g);
+void ResetRoster(WindowState& state);
 
 // The whole of "Inserisci" (the handler AppendRosterRow): hides the reset button, chooses the
 // armour column (sets ArmourCode), and appends CR LF and the character's row to the roster text,
 // keeping everything before it as it stands.
-void InsertCharacter(GeneratorState& g);
+void InsertCharacter(WindowState& state);
 
 // A move over the hot area (the handler RevealResetButton): the reset button shows.
-void ShowResetButton(GeneratorState& g);
+void ShowResetButton(WindowState& state);
 
 // "<<   Reset" (the handler PressResetButton): the roster back to its header, then the button
 // hides.
-void ClearRoster(GeneratorState& g);
+void ClearRoster(WindowState& state);
 
 }  // namespace png

@@ -6,9 +6,9 @@
 
 namespace png {
 
-void StartSession(GeneratorState& g) {
-    ResetRollThreshold(g);
-    ResetRoster(g);
+void StartSession(WindowState& state) {
+    ResetRollThreshold(state);
+    ResetRoster(state);
 }
 
 }  // namespace png

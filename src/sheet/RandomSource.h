@@ -1,7 +1,10 @@
-// The pseudo-random source: uniform single-precision values in [0, 1).
+// The pseudo-random source: uniform single-precision values in [0, 1), with a place in its
+// sequence that can be returned to.
 #pragma once
 
+#include <cstdint>
 #include <random>
+#include <vector>
 
 namespace png {
 
@@ -10,6 +13,11 @@ class RandomSource {
     virtual ~RandomSource() = default;
     // Returns the next value in [0, 1). Every call is one draw.
     virtual float Draw() = 0;
+    // The source's place in its sequence: how many values it has handed out.
+    virtual std::uint64_t Place() const = 0;
+    // Goes to `place`, so that the draws from there are the ones it handed out (or would hand
+    // out) from there. Taking a click back returns the source to where it stood before it.
+    virtual void Rewind(std::uint64_t place) = 0;
 };
 
 // The program's source: one Mersenne Twister with its default seed, so the same sequence of
@@ -17,9 +25,19 @@ class RandomSource {
 class MersenneRandomSource final : public RandomSource {
   public:
     float Draw() override;
+    std::uint64_t Place() const override { return drawn_; }
+    // Starts from the nearest kept state at or below `place` and draws forward from there: at
+    // most kCheckpointStride draws, however long the session.
+    void Rewind(std::uint64_t place) override;
 
   private:
+    // One state kept every this many draws: a rewind never runs far, and a session that draws
+    // ten million values keeps about 150 states of 5 kB each.
+    static constexpr std::uint64_t kCheckpointStride = 65536;
+
     std::mt19937 engine_;
+    std::uint64_t drawn_ = 0;
+    std::vector<std::mt19937> checkpoints_;  // the state after k * kCheckpointStride draws
 };
 
 // Int(r * n): the product in double, floored. A whole number from 0 to n - 1.

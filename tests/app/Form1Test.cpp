@@ -13,9 +13,9 @@ using Form1Test = WindowTest;
 
 // The window shows exactly what the engine holds: figures, texts, enabled and visible states,
 // the lists and their selections, the roster.
-void ExpectMirrors(const Form1& window, const Generator& generator) {
-    const CharacterSheet& sheet = generator.sheet();
-    const ControlStates& controls = generator.controls();
+void ExpectMirrors(const Form1& window, const Engine& engine) {
+    const CharacterSheet& sheet = engine.sheet();
+    const ControlStates& controls = engine.controls();
     const auto text = [&](const QString& name) { return window.findChild<QLabel*>(name)->text(); };
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     for (const FieldRow& row : kFields) {
@@ -48,7 +48,7 @@ void ExpectMirrors(const Form1& window, const Generator& generator) {
     };
     EXPECT_EQ(selected(list2), q(controls.ProfessionSelected));
     EXPECT_EQ(selected(list1), q(controls.RaceSelected));
-    EXPECT_EQ(BoxToRosterText(*window.findChild<QPlainTextEdit*>("RTBox1")), generator.roster());
+    EXPECT_EQ(BoxToRosterText(*window.findChild<QPlainTextEdit*>("RTBox1")), engine.roster());
 }
 
 TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
@@ -62,24 +62,24 @@ TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
     for (int i = 0; i < 19; ++i) EXPECT_FALSE(Get(QString("Command1_%1").arg(i))->isEnabled()) << i;
     EXPECT_FALSE(Get("Command6")->isVisible());
     EXPECT_TRUE(Get<QListWidget>("List1")->selectedItems().isEmpty());
-    ExpectMirrors(*window_, generator_);
+    ExpectMirrors(*window_, engine_);
 }
 
 TEST_F(Form1Test, FollowsTheEngineThroughRaceProfessionAndOptions) {
     Play("race Nano");
     SCOPED_TRACE("after the race");
-    ExpectMirrors(*window_, generator_);
+    ExpectMirrors(*window_, engine_);
     EXPECT_EQ(Get<QListWidget>("List1")->selectedItems().front()->text(), "Nano");
     // Dwarves may be warriors: the click below must land on a listed entry.
     ASSERT_EQ(Get<QListWidget>("List2")->findItems("Guerriero", Qt::MatchExactly).size(), 1);
 
     Play("profession Guerriero");
-    ExpectMirrors(*window_, generator_);
-    EXPECT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    ExpectMirrors(*window_, engine_);
+    EXPECT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
     Play("click Command1 7\nclick Command3");
-    ExpectMirrors(*window_, generator_);
+    ExpectMirrors(*window_, engine_);
     Play("race Troll");
-    ExpectMirrors(*window_, generator_);
+    ExpectMirrors(*window_, engine_);
 }
 
 TEST_F(Form1Test, LevelButtonsStopAtOneAndCountUp) {
@@ -115,10 +115,10 @@ TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
 // focused button still takes Space.
 TEST_F(Form1Test, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
     Play("race Nano\nprofession Guerriero");
-    ASSERT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    ASSERT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
     QSignalSpy handled(window_.get(), &Form1::refreshed);
-    const CharacterSheet sheet = generator_.sheet();
-    const std::string roster = generator_.roster();
+    const CharacterSheet sheet = engine_.sheet();
+    const std::string roster = engine_.roster();
     for (const char* name : {"Command1_0", "Command1_18", "List1", "Command4", "Command5"}) {
         SCOPED_TRACE(name);
         Get(name)->setFocus(Qt::TabFocusReason);
@@ -126,8 +126,8 @@ TEST_F(Form1Test, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
         QTest::keyClick(Get(name), Qt::Key_Return);
         QTest::keyClick(Get(name), Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(handled.count(), 0);
-        EXPECT_EQ(generator_.sheet(), sheet);
-        EXPECT_EQ(generator_.roster(), roster);
+        EXPECT_EQ(engine_.sheet(), sheet);
+        EXPECT_EQ(engine_.roster(), roster);
     }
     QTest::keyClick(Get("Command1_0"), Qt::Key_Space);
     EXPECT_EQ(handled.count(), 1);
@@ -146,13 +146,13 @@ TEST_F(Form1Test, PointerOverTheCornerRevealsResetWhichHidesAgainOnItsClick) {
     QTest::mouseMove(Get("RTBox1"), Get("RTBox1")->rect().bottomRight() - QPoint(2, 2));
     EXPECT_FALSE(Get("Command6")->isVisible());
     Play("click Command6");  // hidden: takes no click
-    EXPECT_FALSE(generator_.controls().ResetVisible);
+    EXPECT_FALSE(engine_.controls().ResetVisible);
 
     Play("hover");
     EXPECT_TRUE(Get("Command6")->isVisible());
     Play("type tail\nclick Command6");
     EXPECT_FALSE(Get("Command6")->isVisible());
-    ExpectMirrors(*window_, generator_);
+    ExpectMirrors(*window_, engine_);
     Play("hover");
     EXPECT_TRUE(Get("Command6")->isVisible());
 }
@@ -171,7 +171,7 @@ TEST_F(Form1Test, RaceListHoldsTheTwentyEightRacesInOrder) {
     // Every race can be chosen with a click, wherever the columns have scrolled.
     for (const QString& race : expected) {
         Play("race " + race.toStdString());
-        EXPECT_EQ(generator_.controls().RaceSelected, race.toStdString());
+        EXPECT_EQ(engine_.controls().RaceSelected, race.toStdString());
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(Form1Test, RaceListHoldsTheTwentyEightRacesInOrder) {
 // draws as the same choices made on a bare engine.
 TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
     png::test::CountingRandom reference_random;
-    Generator reference(reference_random);
+    Engine reference(reference_random);
     reference.LoadWindow();
     QSignalSpy handled(window_.get(), &Form1::refreshed);
     auto* list = Get<QListWidget>("List1");
@@ -218,11 +218,11 @@ TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
         if (step.chosen != nullptr) {
             reference.ChooseRace(step.chosen);
             ++runs;
-            EXPECT_EQ(generator_.controls().RaceSelected, step.chosen);
+            EXPECT_EQ(engine_.controls().RaceSelected, step.chosen);
         }
         EXPECT_EQ(handled.count(), runs);
         EXPECT_EQ(random_.count(), reference_random.count());
-        EXPECT_EQ(generator_.sheet(), reference.sheet());
+        EXPECT_EQ(engine_.sheet(), reference.sheet());
     }
 }
 
@@ -232,25 +232,25 @@ TEST_F(Form1Test, ProfessionClickRunsTheProfessionStep) {
     QSignalSpy handled(window_.get(), &Form1::refreshed);
     Play("profession Guerriero");
     EXPECT_EQ(handled.count(), 1);
-    EXPECT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
-    ExpectMirrors(*window_, generator_);
+    EXPECT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
+    ExpectMirrors(*window_, engine_);
 }
 
 TEST_F(Form1Test, HandEditsReachTheEngineBeforeTheNextHandler) {
     auto* roster = Get<QPlainTextEdit>("RTBox1");
-    const std::string header = generator_.roster();
+    const std::string header = engine_.roster();
     Play("type ab\\tc\\nd");
-    EXPECT_EQ(generator_.roster(), header);  // typing alone runs nothing
+    EXPECT_EQ(engine_.roster(), header);  // typing alone runs nothing
     Play("click Command3");
-    EXPECT_EQ(generator_.roster(), header + "ab\tc\r\nd");
+    EXPECT_EQ(engine_.roster(), header + "ab\tc\r\nd");
     // The engine did not change the text, so the box keeps the user's cursor.
     roster->moveCursor(QTextCursor::Start);
     Play("click Command3");
     EXPECT_EQ(roster->textCursor().position(), 0);
 
     Play("click Command4");
-    ExpectMirrors(*window_, generator_);
-    EXPECT_EQ(generator_.roster().substr(0, header.size() + 7), header + "ab\tc\r\nd");
+    ExpectMirrors(*window_, engine_);
+    EXPECT_EQ(engine_.roster().substr(0, header.size() + 7), header + "ab\tc\r\nd");
 }
 
 TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
@@ -259,7 +259,7 @@ TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
     QTest::mouseClick(print, Qt::LeftButton);
     ASSERT_TRUE(print_queue_.Finish());
     ASSERT_EQ(print_service_.printed.size(), 1u);
-    EXPECT_EQ(print_service_.printed[0], generator_.roster());
+    EXPECT_EQ(print_service_.printed[0], engine_.roster());
     EXPECT_EQ(print_service_.printed[0].back(), 'x');
     EXPECT_TRUE(notifier_.warnings.empty());
 

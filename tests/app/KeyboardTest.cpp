@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrder) {
     EXPECT_EQ(backwards, at_start);
 
     Play("race Nano\nprofession Guerriero");
-    ASSERT_EQ(generator_.controls().ProfessionSelected, "Guerriero");
+    ASSERT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
     const QStringList spending =
         QStringList{"List1"} + Options() + QStringList{"RTBox1", "Command4", "Command5"};
     EXPECT_EQ(TabRound(Get("List1")), spending);
@@ -59,7 +59,7 @@ TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrder) {
 }
 
 TEST_F(KeyboardTest, TabTypesATabInTheRosterAndCtrlTabLeavesIt) {
-    const std::string header = generator_.roster();
+    const std::string header = engine_.roster();
     auto* roster = Get<QPlainTextEdit>("RTBox1");
     roster->setFocus(Qt::TabFocusReason);
     roster->moveCursor(QTextCursor::End);
@@ -73,14 +73,14 @@ TEST_F(KeyboardTest, TabTypesATabInTheRosterAndCtrlTabLeavesIt) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusedName(), "List2");
     Play("click Command3");  // hands the box's text to the engine
-    EXPECT_EQ(generator_.roster(), header + "\t");
+    EXPECT_EQ(engine_.roster(), header + "\t");
 }
 
 // Keys choose in the lists as clicks do: each selection runs its step once, no more, with the
 // same draws as the same choices made on a bare engine.
 TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
     png::test::CountingRandom reference_random;
-    Generator reference(reference_random);
+    Engine reference(reference_random);
     reference.LoadWindow();
     auto* list = Get<QListWidget>("List2");
     QSignalSpy handled(window_.get(), &Form1::refreshed);
@@ -115,22 +115,22 @@ TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
             const int row = step.chosen == kLast ? list->count() - 1 : step.chosen;
             const std::string profession = list->item(row)->text().toStdString();
             reference.ChooseProfession(profession);
-            EXPECT_EQ(generator_.controls().ProfessionSelected, profession);
+            EXPECT_EQ(engine_.controls().ProfessionSelected, profession);
             EXPECT_EQ(handled.count(), before + 1);
             // The list is now disabled; the keyboard goes on to the first option.
             EXPECT_EQ(FocusedName(), "Command1_0");
         } else {
             EXPECT_EQ(handled.count(), before);
-            EXPECT_EQ(generator_.controls().ProfessionSelected, "");
+            EXPECT_EQ(engine_.controls().ProfessionSelected, "");
         }
         EXPECT_EQ(random_.count(), reference_random.count());
-        EXPECT_EQ(generator_.sheet(), reference.sheet());
+        EXPECT_EQ(engine_.sheet(), reference.sheet());
     }
 }
 
 TEST_F(KeyboardTest, SpaceOnTheSelectedRaceIsANewChoiceAndALetterFindsARace) {
     png::test::CountingRandom reference_random;
-    Generator reference(reference_random);
+    Engine reference(reference_random);
     reference.LoadWindow();
     auto* list = Get<QListWidget>("List1");
     QSignalSpy handled(window_.get(), &Form1::refreshed);
@@ -157,24 +157,24 @@ TEST_F(KeyboardTest, SpaceOnTheSelectedRaceIsANewChoiceAndALetterFindsARace) {
         Press(step.key, step.modifiers);
         reference.ChooseRace(step.chosen);
         EXPECT_EQ(handled.count(), ++runs);
-        EXPECT_EQ(generator_.controls().RaceSelected, step.chosen);
+        EXPECT_EQ(engine_.controls().RaceSelected, step.chosen);
         ASSERT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->selectedItems().front()->text(), step.chosen);
         EXPECT_EQ(random_.count(), reference_random.count());
-        EXPECT_EQ(generator_.sheet(), reference.sheet());
+        EXPECT_EQ(engine_.sheet(), reference.sheet());
     }
 }
 
 TEST_F(KeyboardTest, KeysStepTheThresholdAndRevealTheResetButton) {
     // From any control, the roster box included, where the key types nothing.
     Get("RTBox1")->setFocus(Qt::TabFocusReason);
-    const std::string roster = generator_.roster();
+    const std::string roster = engine_.roster();
     QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kThresholdKey)));
     EXPECT_EQ(TextOf("Label24"), "62");
     Get("Command4")->setFocus(Qt::TabFocusReason);
     QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kThresholdKey)));
     EXPECT_EQ(TextOf("Label24"), "64");
-    EXPECT_EQ(generator_.roster(), roster);
+    EXPECT_EQ(engine_.roster(), roster);
 
     QTest::keySequence(Focused(), QKeySequence(QString::fromLatin1(kRevealResetKey)));
     EXPECT_TRUE(Get("Command6")->isVisible());
@@ -183,7 +183,7 @@ TEST_F(KeyboardTest, KeysStepTheThresholdAndRevealTheResetButton) {
     Get("Command6")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
     EXPECT_FALSE(Get("Command6")->isVisible());
-    EXPECT_EQ(generator_.roster(), roster);
+    EXPECT_EQ(engine_.roster(), roster);
     EXPECT_EQ(TextOf("Level"), "1");
 }
 

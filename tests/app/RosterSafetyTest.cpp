@@ -36,7 +36,7 @@ class RosterSafetyTest : public WindowTest {
 };
 
 TEST_F(RosterSafetyTest, ResetIsUndoneByteForByteAndRedone) {
-    const std::string header = generator_.roster();
+    const std::string header = engine_.roster();
     struct Case {
         const char* what;
         std::function<void()> undo;
@@ -59,7 +59,7 @@ TEST_F(RosterSafetyTest, ResetIsUndoneByteForByteAndRedone) {
         ASSERT_EQ(before.substr(before.size() - 6), "\r\nfine");
 
         Play("hover\nclick Command6");
-        ASSERT_EQ(generator_.roster(), header);
+        ASSERT_EQ(engine_.roster(), header);
         ASSERT_EQ(BoxText(), header);
 
         QSignalSpy handled(window_.get(), &Form1::refreshed);
@@ -67,21 +67,21 @@ TEST_F(RosterSafetyTest, ResetIsUndoneByteForByteAndRedone) {
         EXPECT_EQ(BoxText(), before);
         // An undo is an edit by hand: no handler runs, and the engine has it before the next one.
         EXPECT_EQ(handled.count(), 0);
-        EXPECT_EQ(generator_.roster(), header);
+        EXPECT_EQ(engine_.roster(), header);
         Play("click Label24");
-        EXPECT_EQ(generator_.roster(), before);
+        EXPECT_EQ(engine_.roster(), before);
 
         Key(c.redo_key, c.redo_modifiers);
         EXPECT_EQ(BoxText(), header);
         Play("click Label24");
-        EXPECT_EQ(generator_.roster(), header);
+        EXPECT_EQ(engine_.roster(), header);
     }
 }
 
 TEST_F(RosterSafetyTest, EachInsertIsAStepOfItsOwnToUndoAndRedo) {
-    const std::string header = generator_.roster();
+    const std::string header = engine_.roster();
     Play("race Nano\nprofession Guerriero\ntype x\nclick Command4\ntype y");
-    const std::string with_row = generator_.roster();
+    const std::string with_row = engine_.roster();
     ASSERT_GT(with_row.size(), header.size() + 3);
     ASSERT_EQ(BoxText(), with_row + "y");
 
@@ -90,7 +90,7 @@ TEST_F(RosterSafetyTest, EachInsertIsAStepOfItsOwnToUndoAndRedo) {
     Undo();
     EXPECT_EQ(BoxText(), header + "x");
     Play("click Label24");
-    EXPECT_EQ(generator_.roster(), header + "x");
+    EXPECT_EQ(engine_.roster(), header + "x");
     Undo();
     EXPECT_EQ(BoxText(), header);
 
@@ -99,8 +99,8 @@ TEST_F(RosterSafetyTest, EachInsertIsAStepOfItsOwnToUndoAndRedo) {
     EXPECT_EQ(BoxText(), with_row);
     // The next row goes after what the box shows now.
     Play("click Command4");
-    EXPECT_EQ(generator_.roster().substr(0, with_row.size() + 2), with_row + "\r\n");
-    EXPECT_EQ(BoxText(), generator_.roster());
+    EXPECT_EQ(engine_.roster().substr(0, with_row.size() + 2), with_row + "\r\n");
+    EXPECT_EQ(BoxText(), engine_.roster());
 }
 
 // Closing asks only when the roster holds more than its header; "Annulla" keeps the window and
@@ -125,12 +125,12 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
         for (const bool answer : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (answer ? ", Chiudi" : ", Annulla"));
             png::test::CountingRandom random;
-            Generator generator(random);
+            Engine engine(random);
             RecordingPrintService print_service;
             PrintQueue print_queue(print_service, kPrintTimeLimit);
             RecordingNotifier notifier;
             notifier.answer = answer;
-            Form1 window(generator, print_queue, notifier);
+            Form1 window(engine, print_queue, notifier);
             ShowForScenario(window);
             std::string out;
             PlayScenario(window, ParseScenario(c.actions).actions, out);
@@ -153,7 +153,7 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
             EXPECT_EQ(closed, should_close);
             EXPECT_EQ(window.isVisible(), !should_close);
             EXPECT_EQ(BoxToRosterText(*box), shown);
-            EXPECT_EQ(generator.roster(), shown);
+            EXPECT_EQ(engine.roster(), shown);
         }
     }
 }

@@ -1,4 +1,4 @@
-// A fixture that puts up the window over a generator with a counting random source, a recording
+// A fixture that puts up the window over a engine with a counting random source, a recording
 // print service behind the print queue and a recording notifier.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include "app/Form1.h"
 #include "app/PrintService.h"
 #include "app/printing/PrintQueue.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "support/ScriptedRandom.h"
 
 // Failure messages show a QString as its text.
@@ -62,7 +62,7 @@ class RecordingNotifier final : public UserNotifier {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<Form1>(generator_, print_queue_, notifier_);
+        window_ = std::make_unique<Form1>(engine_, print_queue_, notifier_);
         ShowForScenario(*window_);
     }
 
@@ -84,7 +84,7 @@ class WindowTest : public ::testing::Test {
     }
 
     png::test::CountingRandom random_;
-    Generator generator_{random_};
+    Engine engine_{random_};
     RecordingPrintService print_service_;
     PrintQueue print_queue_{print_service_, kPrintTimeLimit};
     RecordingNotifier notifier_;

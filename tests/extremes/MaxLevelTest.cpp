@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "roster/Roster.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "rules/race/Race.h"
@@ -31,17 +31,17 @@ constexpr std::array<int, kOptionCount> kEveryOption = {18, 17, 0,  1,  2,  3,  
 // stop at the highest level, with the rules the window runs for a race and a profession click
 // (the profession need not be open to the race), then takes all nineteen options and inserts
 // the roster row.
-GeneratorState MakeCharacter(const std::string& race, const std::string& profession, int level) {
+WindowState MakeCharacter(const std::string& race, const std::string& profession, int level) {
     MersenneRandomSource random;
-    GeneratorState g;
-    g.vars.RollThreshold = 60;
-    StartCharacter(g, random, *FindRaceRow(race));
-    g.sheet.Level = g.conv.WholeWrite(level);
-    TakeProfession(g, random, *FindProfession(profession));
-    g.sheet.BackgroundPoints = g.conv.WholeWrite(kOptionCount);
-    for (const int option : kEveryOption) SpendBackgroundPoint(g, option);
-    InsertCharacter(g);
-    return g;
+    WindowState state;
+    state.vars.RollThreshold = 60;
+    StartCharacter(state, random, *FindRaceRow(race));
+    state.sheet.Level = state.convert.WholeWrite(level);
+    TakeProfession(state, random, *FindProfession(profession));
+    state.sheet.BackgroundPoints = state.convert.WholeWrite(kOptionCount);
+    for (const int option : kEveryOption) SpendBackgroundPoint(state, option);
+    InsertCharacter(state);
+    return state;
 }
 
 // Every figure is a plain 16-bit whole number; Offense 0 and PowerPoints may carry their marks.
@@ -59,10 +59,10 @@ TEST(HighestLevel, EveryRaceWithEveryProfessionStaysWithinSixteenBits) {
     for (const auto race : kRaceNames) {
         for (const char* profession : kProfessions) {
             SCOPED_TRACE(std::string(race) + " " + profession);
-            const GeneratorState g = MakeCharacter(std::string(race), profession, kMaxLevel);
-            EXPECT_EQ(g.conv.saturation_count(), 0u);
-            EXPECT_EQ(g.sheet.Level, "3274");
-            ExpectPlainFigures(g.sheet);
+            const WindowState state = MakeCharacter(std::string(race), profession, kMaxLevel);
+            EXPECT_EQ(state.convert.saturation_count(), 0u);
+            EXPECT_EQ(state.sheet.Level, "3274");
+            ExpectPlainFigures(state.sheet);
         }
     }
 }
@@ -71,8 +71,8 @@ TEST(HighestLevel, OneLevelMoreWouldLeaveSixteenBits) {
     std::vector<std::string> saturated;
     for (const auto race : kRaceNames) {
         for (const char* profession : kProfessions) {
-            const GeneratorState g = MakeCharacter(std::string(race), profession, kMaxLevel + 1);
-            if (g.conv.saturation_count() > 0) {
+            const WindowState state = MakeCharacter(std::string(race), profession, kMaxLevel + 1);
+            if (state.convert.saturation_count() > 0) {
                 saturated.push_back(std::string(race) + " " + profession);
             }
         }
@@ -86,32 +86,32 @@ TEST(HighestLevel, OneLevelMoreWouldLeaveSixteenBits) {
 
 TEST(HighestLevel, TheWindowsPathReachesItAndEveryCharacterThereStaysInRange) {
     MersenneRandomSource random;
-    Generator generator(random);
-    generator.LoadWindow();
-    for (int i = 0; i < 4000; ++i) generator.LevelUp();
-    EXPECT_EQ(generator.sheet().Level, "3274");
-    generator.LevelDown();
-    generator.LevelUp();
-    EXPECT_EQ(generator.sheet().Level, "3274");
+    Engine engine(random);
+    engine.LoadWindow();
+    for (int i = 0; i < 4000; ++i) engine.LevelUp();
+    EXPECT_EQ(engine.sheet().Level, "3274");
+    engine.LevelDown();
+    engine.LevelUp();
+    EXPECT_EQ(engine.sheet().Level, "3274");
 
     int characters = 0;
     for (const auto race : kRaceNames) {
         for (const char* profession : kProfessions) {
-            generator.ChooseRace(std::string(race));
-            generator.ChooseProfession(profession);
-            if (generator.controls().ProfessionSelected.empty()) continue;  // not open to it
+            engine.ChooseRace(std::string(race));
+            engine.ChooseProfession(profession);
+            if (engine.controls().ProfessionSelected.empty()) continue;  // not open to it
             SCOPED_TRACE(std::string(race) + " " + profession);
             ++characters;
-            for (const int option : kEveryOption) generator.TakeBackgroundOption(option);
-            generator.AppendRosterRow();
-            EXPECT_EQ(generator.sheet().Level, "3274");
-            ExpectPlainFigures(generator.sheet());
+            for (const int option : kEveryOption) engine.TakeBackgroundOption(option);
+            engine.AppendRosterRow();
+            EXPECT_EQ(engine.sheet().Level, "3274");
+            ExpectPlainFigures(engine.sheet());
         }
     }
     // 18 races offer six professions, "Beorniano" five, "Wose" four, "Contadino" and "Nano"
     // three, three races two and three races one.
     EXPECT_EQ(characters, 18 * 6 + 5 + 4 + 3 + 3 + 3 * 2 + 3 * 1);
-    EXPECT_EQ(generator.state().conv.saturation_count(), 0u);
+    EXPECT_EQ(engine.state().convert.saturation_count(), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "support/ScriptedRandom.h"
 
 namespace png {
@@ -27,20 +27,20 @@ TEST(HighestRollThreshold, EachElfRaceEndsItsRollWithEveryStatAt102) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
         test::CountingRandom random;
-        Generator generator(random);
-        generator.LoadWindow();
+        Engine engine(random);
+        engine.LoadWindow();
         // 60 + 21 * 2 = 102.
-        for (int i = 0; i < 21; ++i) generator.StepRollThreshold();
-        ASSERT_EQ(generator.controls().ThresholdText, "102");
+        for (int i = 0; i < 21; ++i) engine.StepRollThreshold();
+        ASSERT_EQ(engine.controls().ThresholdText, "102");
 
         std::string counts;
         for (int choice = 0; choice < kChoicesPerRace; ++choice) {
             const std::size_t before = random.count();
-            generator.ChooseRace(c.race);
+            engine.ChooseRace(c.race);
             const std::size_t draws = random.count() - before;
             counts += (choice == 0 ? "" : ", ") + std::to_string(draws);
 
-            const CharacterSheet& sheet = generator.sheet();
+            const CharacterSheet& sheet = engine.sheet();
             for (int k = 0; k < kBonusCount; ++k) {
                 EXPECT_EQ(sheet.Stat[k], "102") << kStatNames[k];
                 EXPECT_EQ(sheet.StatBonus[k], c.bonuses[k]) << kStatNames[k];

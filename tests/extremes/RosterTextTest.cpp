@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "roster/Roster.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedRandom.h"
 
@@ -32,36 +32,36 @@ std::string PastedRoster(int rows) {
 
 TEST(PastedRoster, MegabytesTakeOneRowPerInsertAndReachThePrinterWhole) {
     MersenneRandomSource random;
-    Generator generator(random);
-    generator.LoadWindow();
-    generator.ChooseRace("Nano");
-    generator.ChooseProfession("Animista");
+    Engine engine(random);
+    engine.LoadWindow();
+    engine.ChooseRace("Nano");
+    engine.ChooseProfession("Animista");
 
     std::string pasted = PastedRoster(50000);
     // Pasted text comes without room to spare.
     pasted.shrink_to_fit();
     const std::string original = pasted;
     const char* const pasted_data = pasted.data();
-    generator.SetRosterText(std::move(pasted));
+    engine.SetRosterText(std::move(pasted));
     // The pasted text is taken over, not copied.
-    EXPECT_EQ(generator.roster().data(), pasted_data);
+    EXPECT_EQ(engine.roster().data(), pasted_data);
 
     constexpr int kInserts = 2000;
     // Counted at every change of buffer: an allocator may hand the same few addresses back.
     std::size_t moves = 0;
-    const char* buffer = generator.roster().data();
-    const std::size_t first_capacity = generator.roster().capacity();
-    std::size_t size = generator.roster().size();
+    const char* buffer = engine.roster().data();
+    const std::size_t first_capacity = engine.roster().capacity();
+    std::size_t size = engine.roster().size();
     for (int i = 0; i < kInserts; ++i) {
-        generator.AppendRosterRow();
-        const std::size_t grown = generator.roster().size();
+        engine.AppendRosterRow();
+        const std::size_t grown = engine.roster().size();
         ASSERT_GT(grown, size + 2);
-        ASSERT_EQ(generator.roster().find("\r\n", size + 2), std::string::npos) << "one row";
+        ASSERT_EQ(engine.roster().find("\r\n", size + 2), std::string::npos) << "one row";
         size = grown;
-        if (generator.roster().data() != buffer) ++moves;
-        buffer = generator.roster().data();
+        if (engine.roster().data() != buffer) ++moves;
+        buffer = engine.roster().data();
     }
-    const std::string& roster = generator.roster();
+    const std::string& roster = engine.roster();
     ASSERT_EQ(roster.compare(0, original.size(), original), 0) << "the pasted text was changed";
 
     // Moving to a bigger buffer copies the whole roster; the capacity at least doubles each
@@ -71,7 +71,7 @@ TEST(PastedRoster, MegabytesTakeOneRowPerInsertAndReachThePrinterWhole) {
     EXPECT_LE(static_cast<double>(moves), std::ceil(doublings) + 1) << moves << " moves";
 
     RecordingPrinter printer;
-    generator.PrintRoster(printer);
+    engine.PrintRoster(printer);
     ASSERT_EQ(printer.operations.size(), 7u);
     EXPECT_TRUE(printer.operations == RecordingPrinter::OneDocument(roster));
     // The printer is handed the roster itself, not a copy of it.
@@ -104,25 +104,25 @@ TEST(PastedRoster, AnyBytesStayAsTypedAndArePrintedAsTheyAre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::ScriptedRandom random;
-        Generator generator(random);
-        generator.LoadWindow();
-        generator.SetRosterText(c.text);
-        EXPECT_EQ(generator.roster(), c.text);
+        Engine engine(random);
+        engine.LoadWindow();
+        engine.SetRosterText(c.text);
+        EXPECT_EQ(engine.roster(), c.text);
 
-        generator.AppendRosterRow();
-        const std::string& roster = generator.roster();
+        engine.AppendRosterRow();
+        const std::string& roster = engine.roster();
         ASSERT_GT(roster.size(), c.text.size() + 2);
         EXPECT_EQ(roster.compare(0, c.text.size(), c.text), 0);
         EXPECT_EQ(roster.compare(c.text.size(), 2, "\r\n"), 0);
 
         RecordingPrinter printer;
-        generator.PrintRoster(printer);
+        engine.PrintRoster(printer);
         EXPECT_TRUE(printer.operations == RecordingPrinter::OneDocument(roster));
-        EXPECT_EQ(generator.roster(), roster);
+        EXPECT_EQ(engine.roster(), roster);
 
-        generator.RevealResetButton();
-        generator.PressResetButton();
-        EXPECT_EQ(generator.roster(), RosterHeader());
+        engine.RevealResetButton();
+        engine.PressResetButton();
+        EXPECT_EQ(engine.roster(), RosterHeader());
         random.ExpectAllDrawn();
     }
 }

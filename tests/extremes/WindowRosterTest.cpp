@@ -45,7 +45,7 @@ TEST_F(PastedIntoTheBox, MegabytesReachTheEngineAsPastedAndTheNextRowFollowsThem
     Play("click Command4\nclick Command4\nclick Command4\n");
 
     const std::string pasted = RosterHeader() + WithCrLf(clipboard);
-    const std::string& roster = generator_.roster();
+    const std::string& roster = engine_.roster();
     ASSERT_GT(roster.size(), pasted.size() + 2);
     EXPECT_EQ(roster.compare(0, pasted.size(), pasted), 0);
     // Three rows, each after CR LF.

@@ -82,7 +82,7 @@ inline std::size_t ProfessionDraws(const ProfessionFacts& facts, int level) {
 class SessionRandom final : public RandomSource {
   public:
     SessionRandom(std::uint32_t seed, int extremes_per_thousand)
-        : engine_(seed), extremes_per_thousand_(extremes_per_thousand) {}
+        : seed_(seed), engine_(seed), extremes_per_thousand_(extremes_per_thousand) {}
 
     float Draw() override {
         ++count_;
@@ -94,8 +94,16 @@ class SessionRandom final : public RandomSource {
     }
 
     std::size_t count() const { return count_; }
+    std::uint64_t Place() const override { return count_; }
+    // Replays the session's draws from its seed: slow, and only for tests.
+    void Rewind(std::uint64_t place) override {
+        engine_.seed(seed_);
+        count_ = 0;
+        while (count_ < place) Draw();
+    }
 
   private:
+    std::uint32_t seed_;
     std::mt19937 engine_;
     int extremes_per_thousand_;
     std::size_t count_ = 0;

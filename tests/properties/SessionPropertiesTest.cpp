@@ -17,7 +17,7 @@
 
 #include "properties/SessionModel.h"
 #include "roster/Roster.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 #include "support/PlainNumber.h"
 #include "support/RecordingPrinter.h"
@@ -194,9 +194,9 @@ void Require(bool holds, const std::string& what) {
 class Session {
   public:
     Session(std::uint32_t seed, int extremes, std::string separator, Tally& tally)
-        : random_(seed, extremes), generator_(random_, separator), tally_(tally) {
+        : random_(seed, extremes), engine_(random_, separator), tally_(tally) {
         ++tally_.sessions;
-        generator_.LoadWindow();
+        engine_.LoadWindow();
         model_.roster = RosterHeader();
         CheckState("load");
     }
@@ -219,15 +219,14 @@ class Session {
     };
 
     State Snapshot() const {
-        return {generator_.sheet(), generator_.state().vars, generator_.controls(),
-                generator_.roster()};
+        return {engine_.sheet(), engine_.state().vars, engine_.controls(), engine_.roster()};
     }
 
     void RequireUnchanged(const State& before, const std::string& what) const {
-        Require(generator_.sheet() == before.sheet, what + ": the sheet changed");
-        Require(generator_.state().vars == before.vars, what + ": a form variable changed");
-        Require(generator_.controls() == before.controls, what + ": a control changed");
-        Require(generator_.roster() == before.roster, what + ": the roster changed");
+        Require(engine_.sheet() == before.sheet, what + ": the sheet changed");
+        Require(engine_.state().vars == before.vars, what + ": a form variable changed");
+        Require(engine_.controls() == before.controls, what + ": a control changed");
+        Require(engine_.roster() == before.roster, what + ": the roster changed");
     }
 
     void RequireDraws(std::size_t draws_before, std::size_t expected, const std::string& what) {
@@ -251,20 +250,20 @@ class Session {
                                   draws);
             case ActionKind::kStepThreshold:
                 for (int i = 0; i < action.number; ++i) {
-                    generator_.StepRollThreshold();
+                    engine_.StepRollThreshold();
                     model_.threshold = model_.threshold >= 102 ? 20 : model_.threshold + 2;
                 }
                 tally_.clicks += static_cast<std::size_t>(action.number);
                 RequireDraws(draws, 0, "threshold");
                 return;
             case ActionKind::kRevealReset:
-                generator_.RevealResetButton();
+                engine_.RevealResetButton();
                 model_.reset_visible = true;
                 ++tally_.clicks;
                 RequireDraws(draws, 0, "reveal");
                 return;
             case ActionKind::kPressReset:
-                generator_.PressResetButton();
+                engine_.PressResetButton();
                 if (model_.reset_visible) model_.roster = RosterHeader();
                 model_.reset_visible = false;
                 ++tally_.clicks;
@@ -281,7 +280,7 @@ class Session {
                                                            before.roster.size());
                     text = before.roster.substr(0, cut) + text;
                 }
-                generator_.SetRosterText(text);
+                engine_.SetRosterText(text);
                 model_.roster = text;
                 ++tally_.clicks;
                 RequireDraws(draws, 0, "hand edit");
@@ -289,7 +288,7 @@ class Session {
             }
             case ActionKind::kPrint: {
                 RecordingPrinter printer;
-                generator_.PrintRoster(printer);
+                engine_.PrintRoster(printer);
                 ++tally_.clicks;
                 Require(printer.operations == RecordingPrinter::OneDocument(before.roster),
                         "Stampa: the printer was not given the roster as one document");
@@ -303,13 +302,13 @@ class Session {
     std::string ProfessionName(const Action& action) const {
         if (action.number < 0) return action.text;
         if (action.number < 6) return std::string(kProfessionFacts[action.number].name);
-        const auto& items = generator_.controls().ProfessionItems;
+        const auto& items = engine_.controls().ProfessionItems;
         if (items.empty()) return "Guerriero";
         return items[static_cast<std::size_t>(action.number - 6) % items.size()];
     }
 
     void ChooseRace(const std::string& name, const State& before, std::size_t draws) {
-        generator_.ChooseRace(name);
+        engine_.ChooseRace(name);
         ++tally_.clicks;
         const bool listed =
             std::find(kRaceNames.begin(), kRaceNames.end(), name) != kRaceNames.end();
@@ -328,23 +327,23 @@ class Session {
         model_.taken.fill(false);
         model_.offense_marked = false;
         model_.power_points_marked = false;
-        const auto points = PlainWhole(generator_.sheet().BackgroundPoints);
+        const auto points = PlainWhole(engine_.sheet().BackgroundPoints);
         Require(points && *points >= 1 && *points <= 5, "a race gives 1 to 5 background points");
         model_.points = *points;
 
-        const CharacterSheet& sheet = generator_.sheet();
+        const CharacterSheet& sheet = engine_.sheet();
         Require(sheet.PowerPoints == "0" && sheet.Special[0] == "0" && sheet.Special[2] == "0" &&
                     sheet.MagicalSkill[2] == "0" && sheet.RealmName.empty(),
                 "a race choice resets power points, base spells, defence, direct spells, realm");
         Require(sheet.SpellLists == "0" || sheet.SpellLists == "1", "a race gives 0 or 1 list");
         Require(sheet.WeaponCaption == before.sheet.WeaponCaption,
                 "a race choice leaves the weapon captions");
-        Require(generator_.state().vars.ProfessionCode == before.vars.ProfessionCode,
+        Require(engine_.state().vars.ProfessionCode == before.vars.ProfessionCode,
                 "a race choice keeps the profession code");
     }
 
     void ChooseProfession(const std::string& name, const State& before, std::size_t draws) {
-        generator_.ChooseProfession(name);
+        engine_.ChooseProfession(name);
         ++tally_.clicks;
         const auto offer = OfferFor(model_.race);
         const bool allowed = model_.phase == Phase::kRaceChosen &&
@@ -358,8 +357,8 @@ class Session {
         RequireDraws(draws, ProfessionDraws(*facts, model_.level), "profession " + name);
         model_.phase = Phase::kProfessionChosen;
         model_.profession = name;
-        Require(generator_.state().vars.ProfessionCode == facts->code, "the profession's code");
-        Require(generator_.sheet().BackgroundPoints == before.sheet.BackgroundPoints,
+        Require(engine_.state().vars.ProfessionCode == facts->code, "the profession's code");
+        Require(engine_.sheet().BackgroundPoints == before.sheet.BackgroundPoints,
                 "a profession choice leaves the background points");
     }
 
@@ -367,10 +366,10 @@ class Session {
         const bool enabled = model_.phase != Phase::kProfessionChosen;
         for (int i = 0; i < clicks; ++i) {
             if (up) {
-                generator_.LevelUp();
+                engine_.LevelUp();
                 if (enabled) model_.level = std::min(model_.level + 1, int{kMaxLevel});
             } else {
-                generator_.LevelDown();
+                engine_.LevelDown();
                 if (enabled) model_.level = std::max(model_.level - 1, 1);
             }
         }
@@ -379,11 +378,11 @@ class Session {
         RequireDraws(draws, 0, "level buttons");
         CharacterSheet expected = before.sheet;
         expected.Level = std::to_string(model_.level);
-        Require(generator_.sheet() == expected, "the level buttons change only the level");
+        Require(engine_.sheet() == expected, "the level buttons change only the level");
     }
 
     void TakeOption(int index, const State& before, std::size_t draws) {
-        generator_.TakeBackgroundOption(index);
+        engine_.TakeBackgroundOption(index);
         ++tally_.clicks;
         const bool allowed = model_.phase == Phase::kProfessionChosen && index >= 0 &&
                              index < kOptionCount && !model_.taken[index] && model_.points > 0;
@@ -400,19 +399,19 @@ class Session {
     }
 
     void Insert(const State& before, std::size_t draws) {
-        generator_.AppendRosterRow();
+        engine_.AppendRosterRow();
         ++tally_.clicks;
         ++tally_.rows_inserted;
         model_.reset_visible = false;
         RequireDraws(draws, 0, "Inserisci");
-        const std::string& roster = generator_.roster();
+        const std::string& roster = engine_.roster();
         Require(roster.size() > before.roster.size() + 2 &&
                     roster.compare(0, before.roster.size(), before.roster) == 0 &&
                     roster.compare(before.roster.size(), 2, "\r\n") == 0,
                 "Inserisci keeps the roster as it stood and adds CR LF");
         CheckRow(std::string_view(roster).substr(before.roster.size() + 2));
         model_.roster = roster;
-        Require(generator_.sheet() == before.sheet, "Inserisci leaves the sheet");
+        Require(engine_.sheet() == before.sheet, "Inserisci leaves the sheet");
     }
 
     // The row holds exactly the sheet's texts, in its eleven columns.
@@ -427,8 +426,8 @@ class Session {
         }
         Require(columns.size() == 11, "a row has eleven columns");
 
-        const CharacterSheet& s = generator_.sheet();
-        const FormVariables& v = generator_.state().vars;
+        const CharacterSheet& s = engine_.sheet();
+        const FormVariables& v = engine_.state().vars;
         static constexpr std::array<std::string_view, 5> kCodes = {"NA", "CG", "CR", "CM", "CP"};
         const auto code = std::find(kCodes.begin(), kCodes.end(), v.ArmourCode);
         Require(code != kCodes.end(), "an armour code");
@@ -463,12 +462,12 @@ class Session {
     // The guarantees that hold after every action.
     void CheckState(const std::string& after) const {
         const std::string at = "after " + after + ": ";
-        const CharacterSheet& sheet = generator_.sheet();
-        const ControlStates& controls = generator_.controls();
-        const FormVariables& vars = generator_.state().vars;
+        const CharacterSheet& sheet = engine_.sheet();
+        const ControlStates& controls = engine_.controls();
+        const FormVariables& vars = engine_.state().vars;
 
-        Require(generator_.state().conv.saturation_count() == 0, at + "a figure left 16 bits");
-        Require(generator_.roster() == model_.roster, at + "the roster is not what was expected");
+        Require(engine_.state().convert.saturation_count() == 0, at + "a figure left 16 bits");
+        Require(engine_.roster() == model_.roster, at + "the roster is not what was expected");
         Require(controls.ResetVisible == model_.reset_visible, at + "reset button visibility");
         Require(vars.RollThreshold == model_.threshold &&
                     controls.ThresholdText == std::to_string(model_.threshold),
@@ -515,7 +514,7 @@ class Session {
     // Every figure is a plain whole number in 16 bits, except the two marks, and only after
     // the options that set them; the stats stay in their ranges.
     void CheckFigures(const std::string& at) const {
-        const CharacterSheet& s = generator_.sheet();
+        const CharacterSheet& s = engine_.sheet();
         ForEachFigure(s, [&](const std::string& name, const std::string& text) {
             std::optional<long> value = PlainWhole(text);
             if (!value && name == "Offense 0" && model_.offense_marked) {
@@ -541,7 +540,7 @@ class Session {
     }
 
     SessionRandom random_;
-    Generator generator_;
+    Engine engine_;
     Model model_;
     Tally& tally_;
 };

@@ -24,7 +24,7 @@
 #include "app/PrintService.h"
 #include "app/printing/PrintQueue.h"
 #include "properties/SessionModel.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 
 namespace png::test {
@@ -185,7 +185,7 @@ void Bool(std::string& out, const char* key, bool value) {
 
 // The window's dump as it must read when every widget shows `engine`, with `box` in the roster
 // box (the roster, and what has been typed since the last handler).
-std::string ExpectedDump(const Generator& engine, const std::string& box) {
+std::string ExpectedDump(const Engine& engine, const std::string& box) {
     const CharacterSheet& s = engine.sheet();
     const ControlStates& c = engine.controls();
     std::string out = "{";
@@ -423,8 +423,8 @@ class WindowSession {
 
     SessionRandom window_random_;
     SessionRandom shadow_random_;
-    Generator engine_;
-    Generator shadow_;
+    Engine engine_;
+    Engine shadow_;
     AnsweringPrintService print_service_;
     app::PrintQueue print_queue_{print_service_, app::kPrintTimeLimit};
     bool printer_;  // the print service prints; else it answers that there is no printer

@@ -35,12 +35,12 @@ std::string ExpectedHeader() {
 }
 
 // A finished level-3 "Guerriero" whose first weapon and power points carry the options' marks.
-GeneratorState MarkedWarrior() {
-    GeneratorState g;
-    g.vars.RaceCode = "Nano      ";
-    g.vars.ProfessionCode = "Guerriero";
-    g.controls.ProfessionSelected = "Guerriero";
-    auto& s = g.sheet;
+WindowState MarkedWarrior() {
+    WindowState state;
+    state.vars.RaceCode = "Nano      ";
+    state.vars.ProfessionCode = "Guerriero";
+    state.controls.ProfessionSelected = "Guerriero";
+    auto& s = state.sheet;
     s.Level = "3";
     s.Offense = {"57*", "40"};
     s.Special = {"0", "12", "25", "10", "-5", "30", "35"};
@@ -52,8 +52,8 @@ GeneratorState MarkedWarrior() {
     s.PowerPoints = "6 + 2";
     s.SpellLists = "1";
     s.GeneralSkill = {"0", "12", "0", "0"};
-    g.roster = RosterHeader();
-    return g;
+    state.roster = RosterHeader();
+    return state;
 }
 
 // Typed out by hand from the column table: codes keep their trailing blanks, figures are copied
@@ -85,20 +85,20 @@ TEST(Roster, HeaderIsElevenColumnsEndingWithCrLf) {
 }
 
 TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
-    auto g = MarkedWarrior();
-    g.controls.ResetVisible = true;
-    InsertCharacter(g);
-    EXPECT_EQ(g.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow);
-    EXPECT_EQ(g.vars.ArmourCode, "CP");
-    EXPECT_FALSE(g.controls.ResetVisible);
+    auto state = MarkedWarrior();
+    state.controls.ResetVisible = true;
+    InsertCharacter(state);
+    EXPECT_EQ(state.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow);
+    EXPECT_EQ(state.vars.ArmourCode, "CP");
+    EXPECT_FALSE(state.controls.ResetVisible);
 }
 
 TEST(Roster, RowBeforeAnyRaceCopiesTheStartingTexts) {
-    GeneratorState g;
-    g.roster = RosterHeader();
-    InsertCharacter(g);
+    WindowState state;
+    state.roster = RosterHeader();
+    InsertCharacter(state);
     // No profession: the chain takes every armour, since all cost nothing.
-    EXPECT_EQ(LastRow(g.roster),
+    EXPECT_EQ(LastRow(state.roster),
               "  \t 1°\t0 / 0\t0 / 0\t0\tCP:0\t 0 / 0\t0 / 0\t0 / 0\t0 / 0\t0 0 0 0");
 }
 
@@ -131,40 +131,41 @@ TEST(Roster, ArmourChoiceByProfession) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " -> " + c.column);
-        GeneratorState g;
-        g.controls.ProfessionSelected = c.profession;
+        WindowState state;
+        state.controls.ProfessionSelected = c.profession;
         for (int i = 0; i < kArmourCount; ++i) {
-            g.sheet.Manoeuvre[static_cast<std::size_t>(i)] =
+            state.sheet.Manoeuvre[static_cast<std::size_t>(i)] =
                 c.manoeuvre[static_cast<std::size_t>(i)];
         }
-        InsertCharacter(g);
-        const auto columns = SplitTabs(LastRow(g.roster));
+        InsertCharacter(state);
+        const auto columns = SplitTabs(LastRow(state.roster));
         ASSERT_EQ(columns.size(), 11u);
         EXPECT_EQ(columns[5], c.column);
-        EXPECT_EQ(g.vars.ArmourCode, std::string(c.column).substr(0, 2));
+        EXPECT_EQ(state.vars.ArmourCode, std::string(c.column).substr(0, 2));
     }
 }
 
 TEST(Roster, HandEditsStayAndTheNextRowFollowsThem) {
-    auto g = MarkedWarrior();
-    g.roster = "Squadra di Bree\r\nriga scritta a mano";
-    InsertCharacter(g);
-    EXPECT_EQ(g.roster, "Squadra di Bree\r\nriga scritta a mano\r\n" + kMarkedWarriorRow);
+    auto state = MarkedWarrior();
+    state.roster = "Squadra di Bree\r\nriga scritta a mano";
+    InsertCharacter(state);
+    EXPECT_EQ(state.roster, "Squadra di Bree\r\nriga scritta a mano\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, TwoInsertsGiveTwoIdenticalRows) {
-    auto g = MarkedWarrior();
-    InsertCharacter(g);
-    InsertCharacter(g);
-    EXPECT_EQ(g.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow + "\r\n" + kMarkedWarriorRow);
+    auto state = MarkedWarrior();
+    InsertCharacter(state);
+    InsertCharacter(state);
+    EXPECT_EQ(state.roster,
+              ExpectedHeader() + "\r\n" + kMarkedWarriorRow + "\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, ResetDiscardsRowsAndHandEdits) {
-    auto g = MarkedWarrior();
-    InsertCharacter(g);
-    g.roster += "\r\nnota";
-    ResetRoster(g);
-    EXPECT_EQ(g.roster, ExpectedHeader());
+    auto state = MarkedWarrior();
+    InsertCharacter(state);
+    state.roster += "\r\nnota";
+    ResetRoster(state);
+    EXPECT_EQ(state.roster, ExpectedHeader());
 }
 
 TEST(Roster, HoldsMoreThanHeaderOnlyWithRowsOrTypedText) {

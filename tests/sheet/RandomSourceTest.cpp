@@ -1,6 +1,9 @@
 // The program's random source: a default-seeded Mersenne Twister, 24 bits per draw.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "sheet/RandomSource.h"
 
 namespace png {
@@ -21,6 +24,23 @@ TEST(MersenneRandomSource, DrawsStayBelowOne) {
         const float r = random.Draw();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
+    }
+}
+
+TEST(MersenneRandomSource, RewindRepeatsTheDrawsFromThatPlace) {
+    // Places inside the first stretch of kept states, on a stride's edge and far past it.
+    MersenneRandomSource reference;
+    std::vector<float> values(200000);
+    for (auto& value : values) value = reference.Draw();
+
+    MersenneRandomSource random;
+    for (std::size_t i = 0; i < 150000; ++i) random.Draw();
+    for (const std::uint64_t place :
+         {0ull, 5ull, 65535ull, 65536ull, 65537ull, 149999ull, 131072ull, 180000ull, 3ull}) {
+        SCOPED_TRACE(place);
+        random.Rewind(place);
+        EXPECT_EQ(random.Place(), place);
+        for (std::uint64_t i = place; i < place + 3; ++i) ASSERT_EQ(random.Draw(), values[i]);
     }
 }
 

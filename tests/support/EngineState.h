@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "rules/ControlStates.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/ControlStates.h"
 
 namespace png::test {
 
 struct EngineState {
-    explicit EngineState(const Generator& generator)
-        : sheet(generator.sheet()),
-          vars(generator.state().vars),
-          controls(generator.controls()),
-          roster(generator.roster()) {}
+    explicit EngineState(const Engine& engine)
+        : sheet(engine.sheet()),
+          vars(engine.state().vars),
+          controls(engine.controls()),
+          roster(engine.roster()) {}
     bool operator==(const EngineState&) const = default;
 
     CharacterSheet sheet;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -33,6 +34,9 @@ class ScriptedRandom final : public RandomSource {
         return values_[next_++];
     }
 
+    std::uint64_t Place() const override { return next_; }
+    void Rewind(std::uint64_t place) override { next_ = static_cast<std::size_t>(place); }
+
     std::size_t drawn() const { return next_; }
     std::size_t left() const { return next_ >= values_.size() ? 0 : values_.size() - next_; }
     void ExpectAllDrawn() const {
@@ -56,6 +60,9 @@ class CountingRandom final : public RandomSource {
         ++count_;
         return inner_.Draw();
     }
+    std::uint64_t Place() const override { return inner_.Place(); }
+    void Rewind(std::uint64_t place) override { inner_.Rewind(place); }
+    // Every draw taken, those taken again after a rewind included.
     std::size_t count() const { return count_; }
 
   private:

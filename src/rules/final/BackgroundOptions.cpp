@@ -155,36 +155,36 @@ constexpr std::string_view kPowerPointsMark = " + 2";
 
 // Adds `amount` to a figure (exact read, decimal write). A figure that ends in the weapon mark
 // keeps it at the end: "57*" plus 5 gives "62*". A plain figure stays plain.
-void AddToFigure(std::string& figure, double amount, const Conversions& conv) {
+void AddToFigure(std::string& figure, double amount, const Conversions& convert) {
     const bool marked = figure.ends_with(kWeaponMark);
-    figure = conv.DecimalWrite(conv.ExactRead(figure) + amount);
+    figure = convert.DecimalWrite(convert.ExactRead(figure) + amount);
     if (marked) figure.append(kWeaponMark);
 }
 
-void RaiseStat(GeneratorState& g, int s, double amount) {
-    auto& sheet = g.sheet;
-    const auto& conv = g.conv;
+void RaiseStat(WindowState& state, int s, double amount) {
+    auto& sheet = state.sheet;
+    const auto& convert = state.convert;
     const auto si = static_cast<std::size_t>(s);
 
-    const double step = BonusStep(conv.ExactRead(sheet.Stat[si]));
-    sheet.Stat[si] = conv.DecimalWrite(conv.ExactRead(sheet.Stat[si]) + amount);
-    if (conv.ExactRead(sheet.Stat[si]) > kStatCap) sheet.Stat[si] = conv.WholeWrite(kStatCap);
-    AddToFigure(sheet.StatBonus[si], step, conv);
+    const double step = BonusStep(convert.ExactRead(sheet.Stat[si]));
+    sheet.Stat[si] = convert.DecimalWrite(convert.ExactRead(sheet.Stat[si]) + amount);
+    if (convert.ExactRead(sheet.Stat[si]) > kStatCap) sheet.Stat[si] = convert.WholeWrite(kStatCap);
+    AddToFigure(sheet.StatBonus[si], step, convert);
 
     // The realm is not chosen again: only the stat of the realm already held moves the points.
     const bool realm_stat =
         (s == kIN && sheet.RealmName == "Essenza") || (s == kIT && sheet.RealmName == "Flusso");
     if (realm_stat) {
-        if (const auto per_level = PowerPointsPerLevel(conv.RoundedRead(sheet.Stat[si]))) {
+        if (const auto per_level = PowerPointsPerLevel(convert.RoundedRead(sheet.Stat[si]))) {
             // Replaces the whole text, a power-points mark included.
-            sheet.PowerPoints = conv.WholeWrite(*per_level * conv.RoundedRead(sheet.Level));
+            sheet.PowerPoints = convert.WholeWrite(*per_level * convert.RoundedRead(sheet.Level));
         }
     }
 
     // Written even when the step is 0, which puts each figure's text in its plain form.
     for (const auto& row : kStatDependents) {
-        if (row.Stat == s && RowApplies(row, g.vars)) {
-            AddToFigure(FigureText(sheet, row.Figure), step, conv);
+        if (row.Stat == s && RowApplies(row, state.vars)) {
+            AddToFigure(FigureText(sheet, row.Figure), step, convert);
         }
     }
 }
@@ -192,52 +192,54 @@ void RaiseStat(GeneratorState& g, int s, double amount) {
 // Half of the hit points' rolled part, rounded down, on top of the hit points. The rolled part is
 // what is left after the fixed 5, the profession's level bonus (the warrior's 2 per level) and the
 // "CO" bonus.
-void AddHitPointsPerLevel(GeneratorState& g) {
-    auto& hit_points = g.sheet.VariousSkill[1];
-    const auto& conv = g.conv;
-    const auto profession = FindProfession(g.controls.ProfessionSelected);
+void AddHitPointsPerLevel(WindowState& state) {
+    auto& hit_points = state.sheet.VariousSkill[1];
+    const auto& convert = state.convert;
+    const auto profession = FindProfession(state.controls.ProfessionSelected);
     const int times_level =
         profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
-    const int level_bonus = times_level != 0 ? conv.RoundedRead(g.sheet.Level) * times_level : 0;
-    const double current = conv.ExactRead(hit_points);
-    const double rolled = current - 5 - level_bonus - conv.RoundedRead(g.sheet.StatBonus[kCO]);
-    hit_points = conv.DecimalWrite(current + std::floor(rolled / 2));
+    const int level_bonus =
+        times_level != 0 ? convert.RoundedRead(state.sheet.Level) * times_level : 0;
+    const double current = convert.ExactRead(hit_points);
+    const double rolled =
+        current - 5 - level_bonus - convert.RoundedRead(state.sheet.StatBonus[kCO]);
+    hit_points = convert.DecimalWrite(current + std::floor(rolled / 2));
 }
 
 }  // namespace
 
-void SpendBackgroundPoint(GeneratorState& g, int index) {
+void SpendBackgroundPoint(WindowState& state, int index) {
     const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
-    auto& sheet = g.sheet;
-    auto& controls = g.controls;
-    const auto& conv = g.conv;
+    auto& sheet = state.sheet;
+    auto& controls = state.controls;
+    const auto& convert = state.convert;
 
     // Tested before paying, so the last point can still be spent.
-    if (conv.ExactRead(sheet.BackgroundPoints) <= 1) controls.OptionEnabled.fill(false);
+    if (convert.ExactRead(sheet.BackgroundPoints) <= 1) controls.OptionEnabled.fill(false);
     controls.OptionEnabled[static_cast<std::size_t>(index)] = false;
-    sheet.BackgroundPoints = conv.DecimalWrite(conv.ExactRead(sheet.BackgroundPoints) - 1);
+    sheet.BackgroundPoints = convert.DecimalWrite(convert.ExactRead(sheet.BackgroundPoints) - 1);
 
     switch (option.Kind) {
         case OptionKind::kStatRaise:
-            RaiseStat(g, option.Stat, option.Amount);
+            RaiseStat(state, option.Stat, option.Amount);
             break;
         case OptionKind::kAddToFigures:
             for (int i = 0; i < FigureCount(option); ++i) {
                 const auto figure = option.Figures[static_cast<std::size_t>(i)];
-                AddToFigure(FigureText(sheet, figure), option.Amount, conv);
+                AddToFigure(FigureText(sheet, figure), option.Amount, convert);
             }
             break;
         case OptionKind::kAddToSpellLists:
-            AddToFigure(sheet.SpellLists, option.Amount, conv);
+            AddToFigure(sheet.SpellLists, option.Amount, convert);
             break;
         case OptionKind::kHitPointsPerLevel:
-            AddHitPointsPerLevel(g);
+            AddHitPointsPerLevel(state);
             break;
         case OptionKind::kMarkPowerPoints:
             sheet.PowerPoints.append(kPowerPointsMark);
             break;
         case OptionKind::kMarkFirstWeapon:
-            AddToFigure(sheet.Offense[0], option.Amount, conv);
+            AddToFigure(sheet.Offense[0], option.Amount, convert);
             sheet.Offense[0].append(kWeaponMark);
             sheet.WeaponCaption[0].append(kWeaponCaptionMark);
             break;

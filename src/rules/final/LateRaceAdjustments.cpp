@@ -47,19 +47,20 @@ constexpr int kShapeCap = 60;
 
 }  // namespace
 
-void ApplyLateRaceAdjustments(GeneratorState& g) {
-    const auto& conv = g.conv;
+void ApplyLateRaceAdjustments(WindowState& state) {
+    const auto& convert = state.convert;
     for (const auto& row : kLateAdjustments) {
-        if (g.controls.RaceSelected != std::string_view(row.Race)) continue;
-        auto& text = FigureText(g.sheet, row.Figure);
+        if (state.controls.RaceSelected != std::string_view(row.Race)) continue;
+        auto& text = FigureText(state.sheet, row.Figure);
         switch (row.Change) {
             case LateChange::kAdd:
-                text = conv.DecimalWrite(conv.ExactRead(text) + row.Amount);
+                text = convert.DecimalWrite(convert.ExactRead(text) + row.Amount);
                 break;
             case LateChange::kShapeFromLevel:
-                text = conv.WholeWrite(conv.RoundedRead(g.sheet.Level) * kShapePerLevel);
-                if (conv.ExactRead(text) > kShapeCap) {
-                    text = conv.WholeWrite(conv.RoundedRead(g.sheet.StatBonus[kPR]) + kShapeCap);
+                text = convert.WholeWrite(convert.RoundedRead(state.sheet.Level) * kShapePerLevel);
+                if (convert.ExactRead(text) > kShapeCap) {
+                    text = convert.WholeWrite(convert.RoundedRead(state.sheet.StatBonus[kPR]) +
+                                              kShapeCap);
                 }
                 break;
         }

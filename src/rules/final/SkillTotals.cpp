@@ -58,33 +58,34 @@ static_assert(std::ranges::all_of(kTotalRows, [](const TotalRow& total) {
         kStatDependents, [&](const StatDependent& row) { return row.Figure == total.Figure; });
 }));
 
-int BonusFor(const GeneratorState& g, FigureRef figure) {
+int BonusFor(const WindowState& state, FigureRef figure) {
     // Always found (checked above); a weapon's variable selects one of its two rows.
-    const auto stat = BonusStatOf(figure, g.vars);
+    const auto stat = BonusStatOf(figure, state.vars);
     if (!stat || *stat == kNoStat) return 0;
-    return g.conv.RoundedRead(g.sheet.StatBonus[static_cast<std::size_t>(*stat)]);
+    return state.convert.RoundedRead(state.sheet.StatBonus[static_cast<std::size_t>(*stat)]);
 }
 
 }  // namespace
 
-void ApplySkillTotals(GeneratorState& g) {
-    const auto& conv = g.conv;
+void ApplySkillTotals(WindowState& state) {
+    const auto& convert = state.convert;
     for (const auto& row : kTotalRows) {
-        auto& text = FigureText(g.sheet, row.Figure);
+        auto& text = FigureText(state.sheet, row.Figure);
         // The figure is rounded (halves to even) before the bonus is added: 52.5 + 1 gives 53.
-        text = conv.WholeWrite(conv.RoundedRead(text) + BonusFor(g, row.Figure) + row.Extra);
+        text =
+            convert.WholeWrite(convert.RoundedRead(text) + BonusFor(state, row.Figure) + row.Extra);
     }
-    g.sheet.PowerPoints =
-        conv.WholeWrite(conv.RoundedRead(g.sheet.PowerPoints) * conv.RoundedRead(g.sheet.Level));
+    state.sheet.PowerPoints = convert.WholeWrite(convert.RoundedRead(state.sheet.PowerPoints) *
+                                                 convert.RoundedRead(state.sheet.Level));
 }
 
-void SetWeaponCaptions(GeneratorState& g) {
+void SetWeaponCaptions(WindowState& state) {
     const auto caption = [](const char* weapon, std::int16_t stat_variable) {
         return std::string(weapon) + " (" +
                kStatNames[static_cast<std::size_t>(WeaponStatIndex(stat_variable))] + ")";
     };
-    g.sheet.WeaponCaption[0] = caption("Arma 1°", g.vars.Weapon1Stat);
-    g.sheet.WeaponCaption[1] = caption("Arma 2°", g.vars.Weapon2Stat);
+    state.sheet.WeaponCaption[0] = caption("Arma 1°", state.vars.Weapon1Stat);
+    state.sheet.WeaponCaption[1] = caption("Arma 2°", state.vars.Weapon2Stat);
 }
 
 }  // namespace png

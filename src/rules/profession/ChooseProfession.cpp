@@ -28,21 +28,21 @@ constexpr int kChainFreeLevels = 6;  // "only above level 6" of k5LOver6
 
 std::size_t Column(ProfessionIndex profession) { return static_cast<std::size_t>(profession); }
 
-void RaisePrimeStat(GeneratorState& g, int stat) {
-    const auto& conv = g.conv;
-    auto& value = g.sheet.Stat[static_cast<std::size_t>(stat)];
-    const double current = conv.ExactRead(value);
+void RaisePrimeStat(WindowState& state, int stat) {
+    const auto& convert = state.convert;
+    auto& value = state.sheet.Stat[static_cast<std::size_t>(stat)];
+    const double current = convert.ExactRead(value);
     if (current >= kPrimeStatTarget) return;
-    auto& bonus = g.sheet.StatBonus[static_cast<std::size_t>(stat)];
+    auto& bonus = state.sheet.StatBonus[static_cast<std::size_t>(stat)];
     // A flat raise, not a new look-up in the bonus table.
-    bonus = conv.DecimalWrite(conv.ExactRead(bonus) + (current < 75 ? 10 : 5));
-    value = conv.WholeWrite(kPrimeStatTarget);
+    bonus = convert.DecimalWrite(convert.ExactRead(bonus) + (current < 75 ? 10 : 5));
+    value = convert.WholeWrite(kPrimeStatTarget);
 }
 
-void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
-    const auto& conv = g.conv;
+void SetRealmAndPowerPoints(WindowState& state, const ProfessionRow& row) {
+    const auto& convert = state.convert;
     const double in_minus_it =
-        conv.ExactRead(g.sheet.Stat[kIN]) - conv.ExactRead(g.sheet.Stat[kIT]);
+        convert.ExactRead(state.sheet.Stat[kIN]) - convert.ExactRead(state.sheet.Stat[kIT]);
     int realm_stat = kIN;
     switch (row.Realm) {
         case RealmRule::kEssenza:
@@ -52,20 +52,20 @@ void SetRealmAndPowerPoints(GeneratorState& g, const ProfessionRow& row) {
             realm_stat = kIT;
             break;
         case RealmRule::kEssenzaIfInAtLeastIt:
-            g.vars.RealmStat = in_minus_it >= 0 ? kIN : kIT;
-            realm_stat = g.vars.RealmStat;
+            state.vars.RealmStat = in_minus_it >= 0 ? kIN : kIT;
+            realm_stat = state.vars.RealmStat;
             break;
         case RealmRule::kEssenzaIfInAboveIt:
-            g.vars.RealmStat = in_minus_it > 0 ? kIN : kIT;
-            realm_stat = g.vars.RealmStat;
+            state.vars.RealmStat = in_minus_it > 0 ? kIN : kIT;
+            realm_stat = state.vars.RealmStat;
             break;
     }
-    g.sheet.RealmName = realm_stat == kIN ? "Essenza" : "Flusso";
+    state.sheet.RealmName = realm_stat == kIN ? "Essenza" : "Flusso";
 
-    const int stat = conv.RoundedRead(g.sheet.Stat[static_cast<std::size_t>(realm_stat)]);
+    const int stat = convert.RoundedRead(state.sheet.Stat[static_cast<std::size_t>(realm_stat)]);
     // Below every threshold PowerPoints keeps what the race step left.
     if (const auto per_level = PowerPointsPerLevel(stat)) {
-        g.sheet.PowerPoints = conv.WholeWrite(*per_level);
+        state.sheet.PowerPoints = convert.WholeWrite(*per_level);
     }
 }
 
@@ -86,9 +86,10 @@ bool HasArmourRule(ProfessionIndex profession) {
 }
 
 // The development of `increment` at this level, or nothing when it does not apply.
-std::optional<int> Development(const GeneratorState& g, Increment increment, int level) {
+std::optional<int> Development(const WindowState& state, Increment increment, int level) {
     if (increment == Increment::kNone) return std::nullopt;
-    if (increment == Increment::k5LOver6 && !(g.conv.ExactRead(g.sheet.Level) > kChainFreeLevels)) {
+    if (increment == Increment::k5LOver6 &&
+        !(state.convert.ExactRead(state.sheet.Level) > kChainFreeLevels)) {
         return std::nullopt;
     }
     return IncrementAmount(increment, level);
@@ -97,94 +98,97 @@ std::optional<int> Development(const GeneratorState& g, Increment increment, int
 // Develops the two armour columns and passes what exceeds a column's limit to the next heavier
 // (chain to plate) or lighter (rigid to soft leather) one. The spill replaces the receiving
 // figure; the limits apply even when nothing was developed.
-void DevelopArmour(GeneratorState& g, ProfessionIndex profession, int level) {
-    const auto& conv = g.conv;
-    auto& m = g.sheet.Manoeuvre;
+void DevelopArmour(WindowState& state, ProfessionIndex profession, int level) {
+    const auto& convert = state.convert;
+    auto& m = state.sheet.Manoeuvre;
 
-    const auto chain = Development(g, IncrementFor({Field::kManoeuvre, kChain}, profession), level);
+    const auto chain =
+        Development(state, IncrementFor({Field::kManoeuvre, kChain}, profession), level);
     if (chain) {
-        m[kChain] = conv.WholeWrite(conv.ExactRead(m[kChain]) + *chain);
+        m[kChain] = convert.WholeWrite(convert.ExactRead(m[kChain]) + *chain);
     }
-    if (conv.ExactRead(m[kChain]) > kChainLimit) {
-        m[kPlate] = conv.WholeWrite(conv.RoundedRead(m[kChain]) - kChainLimit);
-        m[kChain] = conv.WholeWrite(kChainLimit);
+    if (convert.ExactRead(m[kChain]) > kChainLimit) {
+        m[kPlate] = convert.WholeWrite(convert.RoundedRead(m[kChain]) - kChainLimit);
+        m[kChain] = convert.WholeWrite(kChainLimit);
     }
-    if (conv.ExactRead(m[kPlate]) > kPlateLimit) m[kPlate] = conv.WholeWrite(kPlateLimit);
+    if (convert.ExactRead(m[kPlate]) > kPlateLimit) m[kPlate] = convert.WholeWrite(kPlateLimit);
 
     const auto rigid =
-        Development(g, IncrementFor({Field::kManoeuvre, kRigidLeather}, profession), level);
+        Development(state, IncrementFor({Field::kManoeuvre, kRigidLeather}, profession), level);
     if (rigid) {
-        m[kRigidLeather] = conv.WholeWrite(conv.ExactRead(m[kRigidLeather]) + *rigid);
+        m[kRigidLeather] = convert.WholeWrite(convert.ExactRead(m[kRigidLeather]) + *rigid);
     }
-    if (conv.ExactRead(m[kRigidLeather]) > kRigidLeatherLimit) {
-        m[kSoftLeather] = conv.WholeWrite(conv.RoundedRead(m[kRigidLeather]) - kRigidLeatherLimit);
-        m[kRigidLeather] = conv.WholeWrite(kRigidLeatherLimit);
+    if (convert.ExactRead(m[kRigidLeather]) > kRigidLeatherLimit) {
+        m[kSoftLeather] =
+            convert.WholeWrite(convert.RoundedRead(m[kRigidLeather]) - kRigidLeatherLimit);
+        m[kRigidLeather] = convert.WholeWrite(kRigidLeatherLimit);
     }
-    if (conv.ExactRead(m[kSoftLeather]) > kSoftLeatherLimit) {
-        m[kSoftLeather] = conv.WholeWrite(kSoftLeatherLimit);
-        m[kNoArmour] = conv.WholeWrite(kNoArmourAfterOverflow);
+    if (convert.ExactRead(m[kSoftLeather]) > kSoftLeatherLimit) {
+        m[kSoftLeather] = convert.WholeWrite(kSoftLeatherLimit);
+        m[kNoArmour] = convert.WholeWrite(kNoArmourAfterOverflow);
     }
 }
 
 // Above 50 every 5 becomes 2, and the result is cut at 60.
-void Compress(const Conversions& conv, std::string& text) {
-    if (conv.ExactRead(text) > kCompressionStart) {
-        const int r = conv.RoundedRead(text);
-        text = conv.DecimalWrite(kCompressionStart + (r - kCompressionStart) / 2.5);
+void Compress(const Conversions& convert, std::string& text) {
+    if (convert.ExactRead(text) > kCompressionStart) {
+        const int r = convert.RoundedRead(text);
+        text = convert.DecimalWrite(kCompressionStart + (r - kCompressionStart) / 2.5);
     }
-    if (conv.ExactRead(text) > kCompressionCap) text = conv.WholeWrite(kCompressionCap);
+    if (convert.ExactRead(text) > kCompressionCap) text = convert.WholeWrite(kCompressionCap);
 }
 
-void DevelopSkillGroups(GeneratorState& g, ProfessionIndex profession, int level) {
-    const auto& conv = g.conv;
+void DevelopSkillGroups(WindowState& state, ProfessionIndex profession, int level) {
+    const auto& convert = state.convert;
     for (const auto& row : kCompressionTable) {
         if (!row.Compressed[Column(profession)]) continue;
         const int last = row.First + row.Count - 1;
         for (int i = row.First; i <= last; ++i) {
             const FigureRef figure{row.Group, i};
-            const auto amount = Development(g, IncrementFor(figure, profession), level);
+            const auto amount = Development(state, IncrementFor(figure, profession), level);
             if (!amount) continue;
-            auto& text = FigureText(g.sheet, figure);
+            auto& text = FigureText(state.sheet, figure);
             // The weapon rows stay whole numbers; the skills keep their exact value.
-            text = row.Group == Field::kOffense ? conv.WholeWrite(conv.RoundedRead(text) + *amount)
-                                                : conv.DecimalWrite(conv.ExactRead(text) + *amount);
+            text = row.Group == Field::kOffense
+                       ? convert.WholeWrite(convert.RoundedRead(text) + *amount)
+                       : convert.DecimalWrite(convert.ExactRead(text) + *amount);
         }
         for (int i = row.First; i <= last; ++i) {
-            Compress(conv, FigureText(g.sheet, {row.Group, i}));
+            Compress(convert, FigureText(state.sheet, {row.Group, i}));
         }
     }
 }
 
-void RollHitPoints(GeneratorState& g, RandomSource& random, const ProfessionRow& row, int level) {
+void RollHitPoints(WindowState& state, RandomSource& random, const ProfessionRow& row, int level) {
     const int dice = std::min(static_cast<int>(std::floor(row.DicePerLevel * level)), kMaxHitDice);
     int sum = 0;
     for (int i = 0; i < dice; ++i) sum += ScaledDraw(random.Draw(), 10) + 1;
-    g.sheet.VariousSkill[1] = g.conv.WholeWrite(sum);
+    state.sheet.VariousSkill[1] = state.convert.WholeWrite(sum);
 }
 
-void AddLevelBonuses(GeneratorState& g, ProfessionIndex profession, int level) {
-    const auto& conv = g.conv;
+void AddLevelBonuses(WindowState& state, ProfessionIndex profession, int level) {
+    const auto& convert = state.convert;
     for (const auto& row : kLevelBonusTable) {
         const int times = row.TimesLevel[Column(profession)];
         if (times == 0) continue;
-        auto& text = FigureText(g.sheet, row.Figure);
-        text = conv.DecimalWrite(conv.ExactRead(text) + times * level);
+        auto& text = FigureText(state.sheet, row.Figure);
+        text = convert.DecimalWrite(convert.ExactRead(text) + times * level);
     }
 }
 
-void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow& row, int level) {
-    const auto& conv = g.conv;
-    auto& lists = g.sheet.SpellLists;
+void GainSpellLists(WindowState& state, RandomSource& random, const ProfessionRow& row, int level) {
+    const auto& convert = state.convert;
+    auto& lists = state.sheet.SpellLists;
     switch (row.SpellLists) {
         case SpellListRule::kNone:
             break;
         case SpellListRule::kAddLevel:
-            lists = conv.DecimalWrite(conv.ExactRead(lists) + level);
+            lists = convert.DecimalWrite(convert.ExactRead(lists) + level);
             break;
         case SpellListRule::kTrials:
             for (int trial = 0; trial <= level; ++trial) {
                 const int r = ScaledDraw(random.Draw(), 100) + 1;
-                if (r < row.TrialBelow) lists = conv.DecimalWrite(conv.ExactRead(lists) + 1);
+                if (r < row.TrialBelow) lists = convert.DecimalWrite(convert.ExactRead(lists) + 1);
             }
             break;
     }
@@ -192,30 +196,30 @@ void GainSpellLists(GeneratorState& g, RandomSource& random, const ProfessionRow
 
 }  // namespace
 
-void DevelopProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex profession) {
     const ProfessionRow& row = kProfessionTable[Column(profession)];
-    RaisePrimeStat(g, row.PrimeStat);
+    RaisePrimeStat(state, row.PrimeStat);
 
-    const int level = g.conv.RoundedRead(g.sheet.Level);
-    SetRealmAndPowerPoints(g, row);
-    if (HasArmourRule(profession)) DevelopArmour(g, profession, level);
-    DevelopSkillGroups(g, profession, level);
-    RollHitPoints(g, random, row, level);  // draws before the spell-list trials
-    AddLevelBonuses(g, profession, level);
-    GainSpellLists(g, random, row, level);
+    const int level = state.convert.RoundedRead(state.sheet.Level);
+    SetRealmAndPowerPoints(state, row);
+    if (HasArmourRule(profession)) DevelopArmour(state, profession, level);
+    DevelopSkillGroups(state, profession, level);
+    RollHitPoints(state, random, row, level);  // draws before the spell-list trials
+    AddLevelBonuses(state, profession, level);
+    GainSpellLists(state, random, row, level);
 }
 
-void TakeProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession) {
+void TakeProfession(WindowState& state, RandomSource& random, ProfessionIndex profession) {
     const ProfessionRow& row = kProfessionTable[Column(profession)];
-    g.controls.ProfessionSelected = row.Name;
-    g.vars.ProfessionCode = row.Code;
-    g.controls.LevelButtonsEnabled = false;
-    g.controls.OptionEnabled.fill(true);
-    g.controls.ProfessionListEnabled = false;
-    DevelopProfession(g, random, profession);
-    ApplySkillTotals(g);
-    ApplyLateRaceAdjustments(g);
-    SetWeaponCaptions(g);
+    state.controls.ProfessionSelected = row.Name;
+    state.vars.ProfessionCode = row.Code;
+    state.controls.LevelButtonsEnabled = false;
+    state.controls.OptionEnabled.fill(true);
+    state.controls.ProfessionListEnabled = false;
+    DevelopProfession(state, random, profession);
+    ApplySkillTotals(state);
+    ApplyLateRaceAdjustments(state);
+    SetWeaponCaptions(state);
 }
 
 }  // namespace png

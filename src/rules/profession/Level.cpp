@@ -3,19 +3,19 @@
 
 namespace png {
 
-void LowerLevel(GeneratorState& g) {
-    const auto& conv = g.conv;
-    auto& level = g.sheet.Level;
-    level = conv.WholeWrite(conv.RoundedRead(level) - 1);
-    if (conv.ExactRead(level) < 1) level = conv.WholeWrite(1);
+void LowerLevel(WindowState& state) {
+    const auto& convert = state.convert;
+    auto& level = state.sheet.Level;
+    level = convert.WholeWrite(convert.RoundedRead(level) - 1);
+    if (convert.ExactRead(level) < 1) level = convert.WholeWrite(1);
 }
 
-void RaiseLevel(GeneratorState& g) {
-    const auto& conv = g.conv;
-    auto& level = g.sheet.Level;
-    const int current = conv.RoundedRead(level);
+void RaiseLevel(WindowState& state) {
+    const auto& convert = state.convert;
+    auto& level = state.sheet.Level;
+    const int current = convert.RoundedRead(level);
     if (current >= kMaxLevel) return;
-    level = conv.WholeWrite(current + 1);
+    level = convert.WholeWrite(current + 1);
 }
 
 }  // namespace png

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "rules/GeneratorState.h"
 #include "rules/profession/ProfessionTables.h"
 #include "sheet/RandomSource.h"
+#include "sheet/WindowState.h"
 
 namespace png {
 
@@ -21,15 +21,15 @@ inline constexpr std::int16_t kMaxLevel = 3274;
 // the 19 option buttons, runs DevelopProfession, then ApplySkillTotals, ApplyLateRaceAdjustments
 // and SetWeaponCaptions. Draws: the hit-point dice, then for "Ranger" and "Bardo" the Level + 1
 // spell-list trials.
-void TakeProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession);
+void TakeProfession(WindowState& state, RandomSource& random, ProfessionIndex profession);
 
 // The profession's own part of the click: the prime-stat raise and the profession's block, before
 // the totals. Draws as TakeProfession.
-void DevelopProfession(GeneratorState& g, RandomSource& random, ProfessionIndex profession);
+void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex profession);
 
 // "-" (the handler LevelDown): one level less, never below 1. Draws nothing.
-void LowerLevel(GeneratorState& g);
+void LowerLevel(WindowState& state);
 // "+" (the handler LevelUp): one level more, up to kMaxLevel. Draws nothing.
-void RaiseLevel(GeneratorState& g);
+void RaiseLevel(WindowState& state);
 
 }  // namespace png

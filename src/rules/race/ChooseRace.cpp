@@ -3,10 +3,10 @@
 
 namespace png {
 
-void StartCharacter(GeneratorState& g, RandomSource& random, const RaceRow& row) {
-    auto& sheet = g.sheet;
-    auto& controls = g.controls;
-    const auto& conv = g.conv;
+void StartCharacter(WindowState& state, RandomSource& random, const RaceRow& row) {
+    auto& sheet = state.sheet;
+    auto& controls = state.controls;
+    const auto& convert = state.convert;
 
     controls.RaceSelected = row.Name;
     controls.LevelButtonsEnabled = true;
@@ -14,16 +14,16 @@ void StartCharacter(GeneratorState& g, RandomSource& random, const RaceRow& row)
     sheet.RealmName.clear();
     for (const int slot : {2, 3}) {
         sheet.SecondarySkillName[slot].clear();
-        sheet.VariousSkill[slot] = conv.WholeWrite(0);
+        sheet.VariousSkill[slot] = convert.WholeWrite(0);
     }
     controls.ProfessionListEnabled = true;
     controls.ProfessionItems = ProfessionsOpenTo(row.Name);
     controls.ProfessionSelected.clear();
-    for (const int special : {0, 1, 2}) sheet.Special[special] = conv.WholeWrite(0);
-    sheet.MagicalSkill[2] = conv.WholeWrite(0);
-    sheet.PowerPoints = conv.WholeWrite(0);
-    RollStats(g, random, row);
-    ApplyRaceRow(g, random, row);
+    for (const int special : {0, 1, 2}) sheet.Special[special] = convert.WholeWrite(0);
+    sheet.MagicalSkill[2] = convert.WholeWrite(0);
+    sheet.PowerPoints = convert.WholeWrite(0);
+    RollStats(state, random, row);
+    ApplyRaceRow(state, random, row);
 }
 
 }  // namespace png

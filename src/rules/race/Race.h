@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "rules/GeneratorState.h"
 #include "rules/race/RaceTable.h"
 #include "sheet/RandomSource.h"
+#include "sheet/WindowState.h"
 
 namespace png {
 
@@ -14,14 +14,14 @@ namespace png {
 // the race list, resets the sheet, switches the controls (level buttons and profession list
 // enabled, the 19 option buttons disabled), fills the profession list with no selection, then
 // RollStats and ApplyRaceRow. Draws: the stat rolls, then exactly one draw for the spell list.
-void StartCharacter(GeneratorState& g, RandomSource& random, const RaceRow& row);
+void StartCharacter(WindowState& state, RandomSource& random, const RaceRow& row);
 
 // Rolls Stat 0..6, each Int(r * 102) + 1, and writes StatBonus 0..5 from the bonus table. A stat
 // among "FR" to "PR" below the roll threshold is rolled again; "AS" is never rolled again, and a
 // 102 shows as 101. For a race with an elf rule (PresenceLimit above 0) "AG" to "PR" are rolled
 // again while too many of "FR" to "IT" stand above "PR". Draws one value per roll, as many as
 // these rules take.
-void RollStats(GeneratorState& g, RandomSource& random, const RaceRow& row);
+void RollStats(WindowState& state, RandomSource& random, const RaceRow& row);
 
 // The bonus of a stat value, by the eight ordered tests: 0 (74 or less) to 35 (102 or more).
 // Stats are whole; a fraction between 100 and 102 would meet no test and gives 0.
@@ -41,13 +41,13 @@ constexpr int StatBonusFor(double stat_value) {
 
 // Applies the race's row: codes, weapon stats, bonus changes, starting figures, secondary
 // skills, spell-list chance (one draw, always taken) and background points.
-void ApplyRaceRow(GeneratorState& g, RandomSource& random, const RaceRow& row);
+void ApplyRaceRow(WindowState& state, RandomSource& random, const RaceRow& row);
 
 // The roll threshold as the window loads: 60, shown in the threshold label.
-void ResetRollThreshold(GeneratorState& g);
+void ResetRollThreshold(WindowState& state);
 
 // A click on the threshold label (the handler StepRollThreshold): the threshold rises by 2, from
 // 102 back to 20, and the label shows it. Draws nothing.
-void AdvanceRollThreshold(GeneratorState& g);
+void AdvanceRollThreshold(WindowState& state);
 
 }  // namespace png

@@ -14,40 +14,41 @@ constexpr std::int16_t kRollThresholdStep = 2;
 
 }  // namespace
 
-void RollStats(GeneratorState& g, RandomSource& random, const RaceRow& row) {
-    auto& stat = g.sheet.Stat;
-    const auto& conv = g.conv;
+void RollStats(WindowState& state, RandomSource& random, const RaceRow& row) {
+    auto& stat = state.sheet.Stat;
+    const auto& convert = state.convert;
     const int elf_limit = row.PresenceLimit;
 
     // i may step back: below the threshold to roll the same stat again, by the elf rule to
     // roll "AG" onwards again.
     int i = kFR;
     while (i <= kAS) {
-        stat[i] = conv.SingleWrite(ScaledDraw(random.Draw(), 102) + 1);
-        if (i < kAS) g.sheet.StatBonus[i] = conv.WholeWrite(StatBonusFor(conv.ExactRead(stat[i])));
-        if (i < kAS && conv.ExactRead(stat[i]) < g.vars.RollThreshold) --i;
-        if (conv.ExactRead(stat[kAS]) == 102) stat[kAS] = conv.WholeWrite(101);
+        stat[i] = convert.SingleWrite(ScaledDraw(random.Draw(), 102) + 1);
+        if (i < kAS)
+            state.sheet.StatBonus[i] = convert.WholeWrite(StatBonusFor(convert.ExactRead(stat[i])));
+        if (i < kAS && convert.ExactRead(stat[i]) < state.vars.RollThreshold) --i;
+        if (convert.ExactRead(stat[kAS]) == 102) stat[kAS] = convert.WholeWrite(101);
 
         int above_presence = 0;
         for (int j = kFR; j <= kIT; ++j) {
-            if (conv.ExactRead(stat[j]) - conv.ExactRead(stat[kPR]) > 0) ++above_presence;
+            if (convert.ExactRead(stat[j]) - convert.ExactRead(stat[kPR]) > 0) ++above_presence;
         }
         if (elf_limit > 0 && i == kPR && above_presence >= elf_limit) i = kFR;
         ++i;
     }
 }
 
-void ResetRollThreshold(GeneratorState& g) {
-    g.vars.RollThreshold = kStartRollThreshold;
-    g.controls.ThresholdText = g.conv.WholeWrite(g.vars.RollThreshold);
+void ResetRollThreshold(WindowState& state) {
+    state.vars.RollThreshold = kStartRollThreshold;
+    state.controls.ThresholdText = state.convert.WholeWrite(state.vars.RollThreshold);
 }
 
-void AdvanceRollThreshold(GeneratorState& g) {
-    auto& threshold = g.vars.RollThreshold;
+void AdvanceRollThreshold(WindowState& state) {
+    auto& threshold = state.vars.RollThreshold;
     threshold = threshold >= kHighestRollThreshold
                     ? kLowestRollThreshold
                     : static_cast<std::int16_t>(threshold + kRollThresholdStep);
-    g.controls.ThresholdText = g.conv.WholeWrite(threshold);
+    state.controls.ThresholdText = state.convert.WholeWrite(threshold);
 }
 
 }  // namespace png

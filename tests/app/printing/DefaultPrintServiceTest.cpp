@@ -16,7 +16,7 @@
 #include "app/printing/PrintQueue.h"
 #include "app/printing/QtPrinter.h"
 #include "roster/Roster.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "support/EngineState.h"
 #include "support/ScriptedRandom.h"
 
@@ -54,16 +54,16 @@ QGuiApplication* DefaultPrintServiceTest::app_ = nullptr;
 
 using png::test::EngineState;
 
-// A generator in the middle of a character: race, profession, an option taken, a row inserted,
+// A engine in the middle of a character: race, profession, an option taken, a row inserted,
 // the reset button showing, and a note typed into the roster.
-void MakeCharacterWithRows(Generator& generator) {
-    generator.LoadWindow();
-    generator.ChooseRace("Dunedain");
-    generator.ChooseProfession("Ranger");
-    generator.TakeBackgroundOption(18);
-    generator.AppendRosterRow();
-    generator.SetRosterText(generator.roster() + "\r\nnota a mano");
-    generator.RevealResetButton();
+void MakeCharacterWithRows(Engine& engine) {
+    engine.LoadWindow();
+    engine.ChooseRace("Dunedain");
+    engine.ChooseProfession("Ranger");
+    engine.TakeBackgroundOption(18);
+    engine.AppendRosterRow();
+    engine.SetRosterText(engine.roster() + "\r\nnota a mano");
+    engine.RevealResetButton();
 }
 
 TEST_F(DefaultPrintServiceTest, WithoutAPrintServerSaysThereIsNoDefaultPrinter) {
@@ -80,16 +80,16 @@ TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextI
     printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
 
     test::ScriptedRandom random;
-    Generator generator(random);
-    generator.SetRosterText("Razza\tBO");
+    Engine engine(random);
+    engine.SetRosterText("Razza\tBO");
     QtPrinter device(printer);
-    generator.PrintRoster(device);
+    engine.PrintRoster(device);
     EXPECT_EQ(device.error(),
               QStringLiteral("Stampa non riuscita: impossibile aprire il documento."));
-    EXPECT_EQ(generator.roster(), "Razza\tBO");
+    EXPECT_EQ(engine.roster(), "Razza\tBO");
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("missing")));
-    generator.PrintRoster(device);
+    engine.PrintRoster(device);
     EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
     // The first failure stays reported.
     EXPECT_FALSE(device.error().isEmpty());
@@ -97,23 +97,23 @@ TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextI
 
 TEST_F(DefaultPrintServiceTest, AFailedPrintChangesNothingInTheEngine) {
     MersenneRandomSource random;
-    Generator generator(random);
-    MakeCharacterWithRows(generator);
-    const EngineState before(generator);
+    Engine engine(random);
+    MakeCharacterWithRows(engine);
+    const EngineState before(engine);
 
     const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
     PrintWatch watch(kPrintTimeLimit);
-    EXPECT_EQ(service->Print(generator.roster(), watch), NoDefaultPrinterMessage());
-    EXPECT_TRUE(EngineState(generator) == before);
+    EXPECT_EQ(service->Print(engine.roster(), watch), NoDefaultPrinterMessage());
+    EXPECT_TRUE(EngineState(engine) == before);
 
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
     QtPrinter device(printer);
-    generator.PrintRoster(device);
+    engine.PrintRoster(device);
     EXPECT_TRUE(device.error().startsWith(QStringLiteral("Stampa non riuscita: ")));
-    EXPECT_TRUE(EngineState(generator) == before);
+    EXPECT_TRUE(EngineState(engine) == before);
 }
 
 TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
@@ -132,18 +132,18 @@ TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
     roster += "\r\n" + std::string(2000, '\t') + "fine";
 
     MersenneRandomSource random;
-    Generator generator(random);
-    generator.SetRosterText(roster);
+    Engine engine(random);
+    engine.SetRosterText(roster);
 
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("roster.pdf")));
     QtPrinter device(printer);
-    generator.PrintRoster(device);
+    engine.PrintRoster(device);
     EXPECT_EQ(device.error(), QString());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
-    EXPECT_EQ(generator.roster(), roster);
+    EXPECT_EQ(engine.roster(), roster);
 }
 
 }  // namespace

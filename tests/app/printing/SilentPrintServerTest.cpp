@@ -26,7 +26,7 @@
 #include "app/PrintService.h"
 #include "app/WindowFixture.h"
 #include "app/printing/PrintQueue.h"
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "sheet/RandomSource.h"
 #include "support/EngineState.h"
 
@@ -115,11 +115,11 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     constexpr auto kLimit = 1500ms;
     SilentPrintServer server;
     MersenneRandomSource random;
-    Generator generator(random);
+    Engine engine(random);
     const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
     PrintQueue queue(*service, kLimit);
     RecordingNotifier notifier;
-    Form1 window(generator, queue, notifier);
+    Form1 window(engine, queue, notifier);
     ShowForScenario(window);
     std::string played;
     PlayScenario(
@@ -136,7 +136,7 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     QTest::mouseClick(print, Qt::LeftButton);
     // Back in the event loop at once: nothing of the print ran on the window's thread.
     EXPECT_LT(waited.elapsed(), 100);
-    const std::string printed_roster = generator.roster();
+    const std::string printed_roster = engine.roster();
     EXPECT_EQ(printed_roster.substr(printed_roster.size() - 6), "\r\nnota");
     gaps.Start();
 
@@ -147,7 +147,7 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     const QString shown = threshold->text();
     QTest::mouseClick(threshold, Qt::LeftButton);
     EXPECT_NE(threshold->text(), shown);
-    const EngineState before(generator);
+    const EngineState before(engine);
 
     while (notifier.warnings.empty() && waited.elapsed() < 10'000) QTest::qWait(10);
     const qint64 told_after = waited.elapsed();
@@ -160,8 +160,8 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
               QStringLiteral("Il servizio di stampa non risponde: la lista non è stata stampata."));
     EXPECT_GE(told_after, 1500);
     EXPECT_LT(told_after, 1500 + 1000);
-    EXPECT_TRUE(EngineState(generator) == before);
-    EXPECT_EQ(generator.roster(), printed_roster);
+    EXPECT_TRUE(EngineState(engine) == before);
+    EXPECT_EQ(engine.roster(), printed_roster);
 
     // The service stopped waiting on the silent server: the worker is free again.
     EXPECT_TRUE(queue.Finish());

@@ -14,9 +14,9 @@ using test::ExpectSheet;
 
 // A finished level-3 "Mago" with every figure distinct, all nineteen buttons enabled and five
 // points to spend. The first weapon takes the "AG" bonus, the second the "FR" bonus.
-GeneratorState SmallSheet() {
-    GeneratorState g;
-    auto& s = g.sheet;
+WindowState SmallSheet() {
+    WindowState state;
+    auto& s = state.sheet;
     s.Stat = {"60", "73", "99", "90", "80", "80", "50"};
     s.StatBonus = {"0", "0", "20", "5", "5", "5"};
     s.Manoeuvre = {"20", "5", "-10", "-25", "-40"};
@@ -32,11 +32,11 @@ GeneratorState SmallSheet() {
     s.SpellLists = "1";
     s.BackgroundPoints = "5";
     s.RealmName = "Essenza";
-    g.vars.Weapon1Stat = 0;
-    g.vars.Weapon2Stat = 1;
-    g.controls.ProfessionSelected = "Mago";
-    g.controls.OptionEnabled.fill(true);
-    return g;
+    state.vars.Weapon1Stat = 0;
+    state.vars.Weapon2Stat = 1;
+    state.controls.ProfessionSelected = "Mago";
+    state.controls.OptionEnabled.fill(true);
+    return state;
 }
 
 TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
@@ -80,16 +80,16 @@ TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("option " + std::to_string(c.index));
-        auto g = SmallSheet();
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        auto expected = state.sheet;
         expected.BackgroundPoints = "4";
         c.expect(expected);
 
-        SpendBackgroundPoint(g, c.index);
+        SpendBackgroundPoint(state, c.index);
 
-        ExpectSheet(g.sheet, expected);
+        ExpectSheet(state.sheet, expected);
         for (int i = 0; i < kOptionCount; ++i) {
-            EXPECT_EQ(g.controls.OptionEnabled[static_cast<std::size_t>(i)], i != c.index)
+            EXPECT_EQ(state.controls.OptionEnabled[static_cast<std::size_t>(i)], i != c.index)
                 << "button " << i;
         }
     }
@@ -125,27 +125,27 @@ TEST(BackgroundOptions, BonusStepAtEveryBandEdge) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("PR ") + c.before);
-        auto g = SmallSheet();
-        g.sheet.Stat[kPR] = c.before;
-        g.sheet.StatBonus[kPR] = "3";  // a race modifier stays in the bonus
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        state.sheet.Stat[kPR] = c.before;
+        state.sheet.StatBonus[kPR] = "3";  // a race modifier stays in the bonus
+        auto expected = state.sheet;
         expected.Stat[kPR] = c.after;
         expected.StatBonus[kPR] = std::to_string(3 + c.step);
         expected.SubterfugeSkill[1] = std::to_string(21 + c.step);  // "Nascondersi"
         expected.Special[1] = std::to_string(2 + c.step);           // "Leadership"
         expected.BackgroundPoints = "4";
 
-        SpendBackgroundPoint(g, kPR);
+        SpendBackgroundPoint(state, kPR);
 
-        ExpectSheet(g.sheet, expected);
+        ExpectSheet(state.sheet, expected);
     }
 }
 
 TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
     {
         SCOPED_TRACE("+2 AG from 73, first weapon on AG");
-        auto g = SmallSheet();
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        auto expected = state.sheet;
         expected.Stat[kAG] = "75";
         expected.StatBonus[kAG] = "5";
         expected.Manoeuvre = {"25", "10", "-5", "-25", "-40"};
@@ -154,43 +154,43 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.MagicalSkill[2] = "37";
         expected.Special[2] = "8";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(g, kAG);
-        ExpectSheet(g.sheet, expected);
+        SpendBackgroundPoint(state, kAG);
+        ExpectSheet(state.sheet, expected);
     }
     {
         SCOPED_TRACE("+2 FR from 88, second weapon on FR");
-        auto g = SmallSheet();
-        g.sheet.Stat[kFR] = "88";
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        state.sheet.Stat[kFR] = "88";
+        auto expected = state.sheet;
         expected.Stat[kFR] = "90";
         expected.StatBonus[kFR] = "5";
         expected.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
         expected.Offense = {"42", "35"};
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(g, kFR);
-        ExpectSheet(g.sheet, expected);
+        SpendBackgroundPoint(state, kFR);
+        ExpectSheet(state.sheet, expected);
     }
     {
         SCOPED_TRACE("+2 CO from 99");
-        auto g = SmallSheet();
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        auto expected = state.sheet;
         expected.Stat[kCO] = "101";
         expected.StatBonus[kCO] = "30";
         expected.VariousSkill[1] = "47";
         expected.Special[5] = "16";
         expected.Special[6] = "17";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(g, kCO);
-        ExpectSheet(g.sheet, expected);
+        SpendBackgroundPoint(state, kCO);
+        ExpectSheet(state.sheet, expected);
     }
     {
         SCOPED_TRACE("+2 IT from 80 in realm Essenza");
-        auto g = SmallSheet();
-        auto expected = g.sheet;
+        auto state = SmallSheet();
+        auto expected = state.sheet;
         expected.Stat[kIT] = "82";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(g, kIT);
-        ExpectSheet(g.sheet, expected);
+        SpendBackgroundPoint(state, kIT);
+        ExpectSheet(state.sheet, expected);
     }
 }
 
@@ -217,41 +217,41 @@ TEST(BackgroundOptions, HitPointsPerLevelTakesOffTheFixedParts) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " " + c.hit_points);
-        auto g = SmallSheet();
-        g.controls.ProfessionSelected = c.profession;
-        g.sheet.Level = c.level;
-        g.sheet.VariousSkill[1] = c.hit_points;
-        g.sheet.StatBonus[kCO] = c.co_bonus;
-        SpendBackgroundPoint(g, 13);
-        EXPECT_EQ(g.sheet.VariousSkill[1], c.expected);
+        auto state = SmallSheet();
+        state.controls.ProfessionSelected = c.profession;
+        state.sheet.Level = c.level;
+        state.sheet.VariousSkill[1] = c.hit_points;
+        state.sheet.StatBonus[kCO] = c.co_bonus;
+        SpendBackgroundPoint(state, 13);
+        EXPECT_EQ(state.sheet.VariousSkill[1], c.expected);
     }
 }
 
 TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
     {
         SCOPED_TRACE("three points, three options");
-        auto g = SmallSheet();
-        g.sheet.BackgroundPoints = "3";
-        SpendBackgroundPoint(g, 6);
-        SpendBackgroundPoint(g, 7);
-        EXPECT_EQ(g.sheet.BackgroundPoints, "1");
+        auto state = SmallSheet();
+        state.sheet.BackgroundPoints = "3";
+        SpendBackgroundPoint(state, 6);
+        SpendBackgroundPoint(state, 7);
+        EXPECT_EQ(state.sheet.BackgroundPoints, "1");
         for (int i = 0; i < kOptionCount; ++i) {
-            EXPECT_EQ(g.controls.OptionEnabled[static_cast<std::size_t>(i)], i != 6 && i != 7)
+            EXPECT_EQ(state.controls.OptionEnabled[static_cast<std::size_t>(i)], i != 6 && i != 7)
                 << "button " << i;
         }
-        SpendBackgroundPoint(g, 15);
-        EXPECT_EQ(g.sheet.BackgroundPoints, "0");
-        EXPECT_EQ(g.sheet.SpellLists, "2");  // the last point is still spent
-        for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
+        SpendBackgroundPoint(state, 15);
+        EXPECT_EQ(state.sheet.BackgroundPoints, "0");
+        EXPECT_EQ(state.sheet.SpellLists, "2");  // the last point is still spent
+        for (bool enabled : state.controls.OptionEnabled) EXPECT_FALSE(enabled);
     }
     {
         SCOPED_TRACE("one point");
-        auto g = SmallSheet();
-        g.sheet.BackgroundPoints = "1";
-        SpendBackgroundPoint(g, 14);
-        EXPECT_EQ(g.sheet.BackgroundPoints, "0");
-        EXPECT_EQ(g.sheet.Special[1], "12");
-        for (bool enabled : g.controls.OptionEnabled) EXPECT_FALSE(enabled);
+        auto state = SmallSheet();
+        state.sheet.BackgroundPoints = "1";
+        SpendBackgroundPoint(state, 14);
+        EXPECT_EQ(state.sheet.BackgroundPoints, "0");
+        EXPECT_EQ(state.sheet.Special[1], "12");
+        for (bool enabled : state.controls.OptionEnabled) EXPECT_FALSE(enabled);
     }
 }
 
@@ -282,78 +282,78 @@ TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto g = SmallSheet();
-        g.sheet.Level = "5";
-        g.sheet.RealmName = c.realm;
-        g.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
-        g.sheet.PowerPoints = c.power_points;
-        SpendBackgroundPoint(g, c.stat);
-        EXPECT_EQ(g.sheet.PowerPoints, c.expected);
-        EXPECT_EQ(g.sheet.RealmName, c.realm);
+        auto state = SmallSheet();
+        state.sheet.Level = "5";
+        state.sheet.RealmName = c.realm;
+        state.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
+        state.sheet.PowerPoints = c.power_points;
+        SpendBackgroundPoint(state, c.stat);
+        EXPECT_EQ(state.sheet.PowerPoints, c.expected);
+        EXPECT_EQ(state.sheet.RealmName, c.realm);
     }
 }
 
 TEST(BackgroundOptions, AddTwoThenRealmRaiseDropsTheMark) {
-    auto g = SmallSheet();
-    g.sheet.Level = "5";
-    g.sheet.PowerPoints = "5";
-    SpendBackgroundPoint(g, 17);
-    EXPECT_EQ(g.sheet.PowerPoints, "5 + 2");
-    SpendBackgroundPoint(g, kIN);  // IN 90 -> 92
-    EXPECT_EQ(g.sheet.PowerPoints, "5");
+    auto state = SmallSheet();
+    state.sheet.Level = "5";
+    state.sheet.PowerPoints = "5";
+    SpendBackgroundPoint(state, 17);
+    EXPECT_EQ(state.sheet.PowerPoints, "5 + 2");
+    SpendBackgroundPoint(state, kIN);  // IN 90 -> 92
+    EXPECT_EQ(state.sheet.PowerPoints, "5");
 }
 
 TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {
-    auto g = SmallSheet();
-    g.sheet.Stat[kAG] = "50";
-    g.sheet.BackgroundPoints = "5";
-    SpendBackgroundPoint(g, 18);
-    EXPECT_EQ(g.sheet.Offense[0], "57*");
+    auto state = SmallSheet();
+    state.sheet.Stat[kAG] = "50";
+    state.sheet.BackgroundPoints = "5";
+    SpendBackgroundPoint(state, 18);
+    EXPECT_EQ(state.sheet.Offense[0], "57*");
 
-    SpendBackgroundPoint(g, 7);
-    EXPECT_EQ(g.sheet.Offense[0], "62*");
-    EXPECT_EQ(g.sheet.Offense[1], "35");
+    SpendBackgroundPoint(state, 7);
+    EXPECT_EQ(state.sheet.Offense[0], "62*");
+    EXPECT_EQ(state.sheet.Offense[1], "35");
 
-    SpendBackgroundPoint(g, 11);
-    EXPECT_EQ(g.sheet.Offense[0], "67*");
-    EXPECT_EQ(g.sheet.Offense[1], "40");
+    SpendBackgroundPoint(state, 11);
+    EXPECT_EQ(state.sheet.Offense[0], "67*");
+    EXPECT_EQ(state.sheet.Offense[1], "40");
 
     // AG 50 -> 52: a step of 0 still rewrites the figure, and the mark survives it.
-    SpendBackgroundPoint(g, kAG);
-    EXPECT_EQ(g.sheet.Offense[0], "67*");
-    EXPECT_EQ(g.sheet.WeaponCaption[0], "Arma 1° (AG) + 15");
-    EXPECT_EQ(g.sheet.BackgroundPoints, "1");
+    SpendBackgroundPoint(state, kAG);
+    EXPECT_EQ(state.sheet.Offense[0], "67*");
+    EXPECT_EQ(state.sheet.WeaponCaption[0], "Arma 1° (AG) + 15");
+    EXPECT_EQ(state.sheet.BackgroundPoints, "1");
 }
 
 TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
     {
         SCOPED_TRACE("+2 AG from 73, first weapon on AG");
-        auto g = SmallSheet();
-        g.sheet.Offense[0] = "57*";
-        SpendBackgroundPoint(g, kAG);
-        EXPECT_EQ(g.sheet.Offense[0], "62*");
+        auto state = SmallSheet();
+        state.sheet.Offense[0] = "57*";
+        SpendBackgroundPoint(state, kAG);
+        EXPECT_EQ(state.sheet.Offense[0], "62*");
     }
     {
         SCOPED_TRACE("+2 FR from 99, first weapon on FR");
-        auto g = SmallSheet();
-        g.vars.Weapon1Stat = 1;
-        g.sheet.Stat[kFR] = "99";
-        g.sheet.Offense[0] = "57*";
-        SpendBackgroundPoint(g, kFR);
-        EXPECT_EQ(g.sheet.Offense[0], "67*");
-        EXPECT_EQ(g.sheet.Offense[1], "40");  // the second weapon is on FR too
+        auto state = SmallSheet();
+        state.vars.Weapon1Stat = 1;
+        state.sheet.Stat[kFR] = "99";
+        state.sheet.Offense[0] = "57*";
+        SpendBackgroundPoint(state, kFR);
+        EXPECT_EQ(state.sheet.Offense[0], "67*");
+        EXPECT_EQ(state.sheet.Offense[1], "40");  // the second weapon is on FR too
     }
 }
 
 TEST(BackgroundOptions, FractionsUseTheLocaleSeparator) {
-    auto g = SmallSheet();
-    g.conv = Conversions(",");
-    g.sheet.GeneralSkill[1] = "11,5";
-    g.sheet.BackgroundPoints = "2,5";
-    SpendBackgroundPoint(g, 8);
-    EXPECT_EQ(g.sheet.GeneralSkill[1], "16,5");
-    EXPECT_EQ(g.sheet.BackgroundPoints, "1,5");
-    EXPECT_TRUE(g.controls.OptionEnabled[9]);  // 2.5 points before paying: more than 1
+    auto state = SmallSheet();
+    state.convert = Conversions(",");
+    state.sheet.GeneralSkill[1] = "11,5";
+    state.sheet.BackgroundPoints = "2,5";
+    SpendBackgroundPoint(state, 8);
+    EXPECT_EQ(state.sheet.GeneralSkill[1], "16,5");
+    EXPECT_EQ(state.sheet.BackgroundPoints, "1,5");
+    EXPECT_TRUE(state.controls.OptionEnabled[9]);  // 2.5 points before paying: more than 1
 }
 
 }  // namespace

@@ -12,19 +12,19 @@ namespace png {
 namespace {
 
 // A sheet as the totals leave it, each figure a different whole number.
-GeneratorState TotalledState(const std::string& race) {
-    GeneratorState g;
-    g.controls.RaceSelected = race;
-    g.sheet.Manoeuvre = {"15", "0", "-5", "-10", "-40"};
-    g.sheet.Offense = {"40", "35"};
-    g.sheet.GeneralSkill = {"31", "32", "15", "34"};
-    g.sheet.SubterfugeSkill = {"12", "20", "43", "44"};
-    g.sheet.MagicalSkill = {"51", "52", "53"};
-    g.sheet.VariousSkill = {"61", "62", "63", "64"};
-    g.sheet.Special = {"70", "71", "5", "73", "74", "75", "76"};
-    g.sheet.StatBonus = {"10", "10", "10", "10", "10", "5"};
-    g.sheet.Level = "7";
-    return g;
+WindowState TotalledState(const std::string& race) {
+    WindowState state;
+    state.controls.RaceSelected = race;
+    state.sheet.Manoeuvre = {"15", "0", "-5", "-10", "-40"};
+    state.sheet.Offense = {"40", "35"};
+    state.sheet.GeneralSkill = {"31", "32", "15", "34"};
+    state.sheet.SubterfugeSkill = {"12", "20", "43", "44"};
+    state.sheet.MagicalSkill = {"51", "52", "53"};
+    state.sheet.VariousSkill = {"61", "62", "63", "64"};
+    state.sheet.Special = {"70", "71", "5", "73", "74", "75", "76"};
+    state.sheet.StatBonus = {"10", "10", "10", "10", "10", "5"};
+    state.sheet.Level = "7";
+    return state;
 }
 
 TEST(ApplyLateRaceAdjustments, ChangesTheRacesFiguresAndNothingElse) {
@@ -55,11 +55,11 @@ TEST(ApplyLateRaceAdjustments, ChangesTheRacesFiguresAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
-        GeneratorState g = TotalledState(c.race);
-        CharacterSheet expected = g.sheet;
+        WindowState state = TotalledState(c.race);
+        CharacterSheet expected = state.sheet;
         for (const Change& change : c.changes) FigureText(expected, change.figure) = change.after;
-        ApplyLateRaceAdjustments(g);
-        EXPECT_EQ(g.sheet, expected);
+        ApplyLateRaceAdjustments(state);
+        EXPECT_EQ(state.sheet, expected);
     }
 }
 
@@ -74,22 +74,22 @@ TEST(ApplyLateRaceAdjustments, ShapeChangeOfTheBeornianoByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("level ") + c.level);
-        GeneratorState g = TotalledState("Beorniano");
-        g.sheet.Level = c.level;
-        g.sheet.StatBonus[kPR] = c.presence_bonus;
-        g.sheet.VariousSkill[2] = "33";  // whatever stood there is not used
-        ApplyLateRaceAdjustments(g);
-        EXPECT_EQ(g.sheet.VariousSkill[2], c.after);
+        WindowState state = TotalledState("Beorniano");
+        state.sheet.Level = c.level;
+        state.sheet.StatBonus[kPR] = c.presence_bonus;
+        state.sheet.VariousSkill[2] = "33";  // whatever stood there is not used
+        ApplyLateRaceAdjustments(state);
+        EXPECT_EQ(state.sheet.VariousSkill[2], c.after);
     }
 }
 
 TEST(ApplyLateRaceAdjustments, DoesNotTouchTheWeaponCaptions) {
-    GeneratorState g = TotalledState("Nùmenoreano Nero");
-    g.vars.Weapon1Stat = 1;
-    ApplyLateRaceAdjustments(g);
-    SetWeaponCaptions(g);
-    EXPECT_EQ(g.sheet.Offense[0], "50");
-    EXPECT_EQ(g.sheet.WeaponCaption[0], "Arma 1° (FR)");
+    WindowState state = TotalledState("Nùmenoreano Nero");
+    state.vars.Weapon1Stat = 1;
+    ApplyLateRaceAdjustments(state);
+    SetWeaponCaptions(state);
+    EXPECT_EQ(state.sheet.Offense[0], "50");
+    EXPECT_EQ(state.sheet.WeaponCaption[0], "Arma 1° (FR)");
 }
 
 }  // namespace

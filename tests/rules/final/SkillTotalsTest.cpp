@@ -12,48 +12,50 @@ namespace png {
 namespace {
 
 TEST(ApplySkillTotals, WeaponRowsTakeTheBonusTheirStatVariableNames) {
-    GeneratorState g;
-    g.sheet.StatBonus[kFR] = "10";
-    g.sheet.StatBonus[kAG] = "-5";  // a race modifier below the table
-    g.sheet.Offense = {"30", "30"};
-    g.vars.Weapon1Stat = 1;
-    g.vars.Weapon2Stat = 0;
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.Offense[0], "40");
-    EXPECT_EQ(g.sheet.Offense[1], "25");
+    WindowState state;
+    state.sheet.StatBonus[kFR] = "10";
+    state.sheet.StatBonus[kAG] = "-5";  // a race modifier below the table
+    state.sheet.Offense = {"30", "30"};
+    state.vars.Weapon1Stat = 1;
+    state.vars.Weapon2Stat = 0;
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.Offense[0], "40");
+    EXPECT_EQ(state.sheet.Offense[1], "25");
 
-    g.sheet.Offense = {"30", "30"};
-    g.vars.Weapon1Stat = 0;
-    g.vars.Weapon2Stat = 1;
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.Offense[0], "25");
-    EXPECT_EQ(g.sheet.Offense[1], "40");
+    state.sheet.Offense = {"30", "30"};
+    state.vars.Weapon1Stat = 0;
+    state.vars.Weapon2Stat = 1;
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.Offense[0], "25");
+    EXPECT_EQ(state.sheet.Offense[1], "40");
 }
 
 TEST(ApplySkillTotals, ArmourPenaltiesWithAgilityForLeatherAndStrengthForMail) {
-    GeneratorState g;
-    g.sheet.StatBonus[kAG] = "5";
-    g.sheet.StatBonus[kFR] = "10";
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.Manoeuvre, (std::array<std::string, 5>{"5", "-10", "-25", "-35", "-50"}));
+    WindowState state;
+    state.sheet.StatBonus[kAG] = "5";
+    state.sheet.StatBonus[kFR] = "10";
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.Manoeuvre, (std::array<std::string, 5>{"5", "-10", "-25", "-35", "-50"}));
 }
 
 TEST(ApplySkillTotals, EveryFigureTakesItsOwnStatsBonus) {
-    GeneratorState g;
+    WindowState state;
     // Bonuses that tell the stats apart in any sum.
-    g.sheet.StatBonus = {"1", "2", "4", "8", "16", "32"};
-    g.sheet.VariousSkill[2] = "25";
-    g.sheet.VariousSkill[3] = "-15";
-    g.sheet.Stat = {"70", "71", "72", "73", "74", "75", "76"};
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.GeneralSkill, (std::array<std::string, 4>{"2", "16", "2", "8"}));
-    EXPECT_EQ(g.sheet.SubterfugeSkill, (std::array<std::string, 4>{"0", "32", "8", "16"}));
-    EXPECT_EQ(g.sheet.MagicalSkill, (std::array<std::string, 3>{"8", "16", "2"}));
-    EXPECT_EQ(g.sheet.VariousSkill, (std::array<std::string, 4>{"16", "9", "25", "-15"}));
-    EXPECT_EQ(g.sheet.Special, (std::array<std::string, 7>{"0", "32", "2", "8", "16", "4", "4"}));
+    state.sheet.StatBonus = {"1", "2", "4", "8", "16", "32"};
+    state.sheet.VariousSkill[2] = "25";
+    state.sheet.VariousSkill[3] = "-15";
+    state.sheet.Stat = {"70", "71", "72", "73", "74", "75", "76"};
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.GeneralSkill, (std::array<std::string, 4>{"2", "16", "2", "8"}));
+    EXPECT_EQ(state.sheet.SubterfugeSkill, (std::array<std::string, 4>{"0", "32", "8", "16"}));
+    EXPECT_EQ(state.sheet.MagicalSkill, (std::array<std::string, 3>{"8", "16", "2"}));
+    EXPECT_EQ(state.sheet.VariousSkill, (std::array<std::string, 4>{"16", "9", "25", "-15"}));
+    EXPECT_EQ(state.sheet.Special,
+              (std::array<std::string, 7>{"0", "32", "2", "8", "16", "4", "4"}));
     // Neither the stats nor their bonuses take part.
-    EXPECT_EQ(g.sheet.Stat, (std::array<std::string, 7>{"70", "71", "72", "73", "74", "75", "76"}));
-    EXPECT_EQ(g.sheet.StatBonus, (std::array<std::string, 6>{"1", "2", "4", "8", "16", "32"}));
+    EXPECT_EQ(state.sheet.Stat,
+              (std::array<std::string, 7>{"70", "71", "72", "73", "74", "75", "76"}));
+    EXPECT_EQ(state.sheet.StatBonus, (std::array<std::string, 6>{"1", "2", "4", "8", "16", "32"}));
 }
 
 TEST(ApplySkillTotals, RoundsEachFigureHalfToEvenBeforeAddingItsBonus) {
@@ -70,32 +72,32 @@ TEST(ApplySkillTotals, RoundsEachFigureHalfToEvenBeforeAddingItsBonus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.figure) + " + " + c.bonus);
-        GeneratorState g;
-        g.sheet.GeneralSkill[3] = c.figure;
-        g.sheet.StatBonus[kIN] = c.bonus;
-        ApplySkillTotals(g);
-        EXPECT_EQ(g.sheet.GeneralSkill[3], c.total);
+        WindowState state;
+        state.sheet.GeneralSkill[3] = c.figure;
+        state.sheet.StatBonus[kIN] = c.bonus;
+        ApplySkillTotals(state);
+        EXPECT_EQ(state.sheet.GeneralSkill[3], c.total);
     }
 }
 
 TEST(ApplySkillTotals, FiguresWithoutABonusAreOnlyRounded) {
-    GeneratorState g;
-    g.sheet.StatBonus = {"10", "10", "10", "10", "10", "10"};
-    g.sheet.SubterfugeSkill[0] = "50.8";
-    g.sheet.Special[0] = "12.5";
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.SubterfugeSkill[0], "51");
-    EXPECT_EQ(g.sheet.Special[0], "12");
+    WindowState state;
+    state.sheet.StatBonus = {"10", "10", "10", "10", "10", "10"};
+    state.sheet.SubterfugeSkill[0] = "50.8";
+    state.sheet.Special[0] = "12.5";
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.SubterfugeSkill[0], "51");
+    EXPECT_EQ(state.sheet.Special[0], "12");
 }
 
 TEST(ApplySkillTotals, HitPointsTakeTheConstitutionBonusAndFive) {
     for (const auto& [bonus, total] :
          {std::pair{"0", "25"}, std::pair{"10", "35"}, std::pair{"-5", "20"}}) {
-        GeneratorState g;
-        g.sheet.VariousSkill[1] = "20";
-        g.sheet.StatBonus[kCO] = bonus;
-        ApplySkillTotals(g);
-        EXPECT_EQ(g.sheet.VariousSkill[1], total) << "CO bonus " << bonus;
+        WindowState state;
+        state.sheet.VariousSkill[1] = "20";
+        state.sheet.StatBonus[kCO] = bonus;
+        ApplySkillTotals(state);
+        EXPECT_EQ(state.sheet.VariousSkill[1], total) << "CO bonus " << bonus;
     }
 }
 
@@ -108,22 +110,22 @@ TEST(ApplySkillTotals, PowerPointsTimesLevel) {
     for (const Case c :
          {Case{"0", "7", "0"}, Case{"2", "7", "14"}, Case{"4", "1", "4"}, Case{"3", "12", "36"}}) {
         SCOPED_TRACE(std::string(c.per_level) + " x " + c.level);
-        GeneratorState g;
-        g.sheet.PowerPoints = c.per_level;
-        g.sheet.Level = c.level;
-        ApplySkillTotals(g);
-        EXPECT_EQ(g.sheet.PowerPoints, c.total);
-        EXPECT_EQ(g.sheet.Level, c.level);
+        WindowState state;
+        state.sheet.PowerPoints = c.per_level;
+        state.sheet.Level = c.level;
+        ApplySkillTotals(state);
+        EXPECT_EQ(state.sheet.PowerPoints, c.total);
+        EXPECT_EQ(state.sheet.Level, c.level);
     }
 }
 
 TEST(ApplySkillTotals, WritesThroughTheLocaleSeparator) {
-    GeneratorState g;
-    g.conv = Conversions(",");
-    g.sheet.GeneralSkill[0] = "52,8";
-    g.sheet.StatBonus[kAG] = "5";
-    ApplySkillTotals(g);
-    EXPECT_EQ(g.sheet.GeneralSkill[0], "58");
+    WindowState state;
+    state.convert = Conversions(",");
+    state.sheet.GeneralSkill[0] = "52,8";
+    state.sheet.StatBonus[kAG] = "5";
+    ApplySkillTotals(state);
+    EXPECT_EQ(state.sheet.GeneralSkill[0], "58");
 }
 
 TEST(SetWeaponCaptions, NamesTheStatOfEachWeaponAndReplacesTheWholeText) {
@@ -137,15 +139,16 @@ TEST(SetWeaponCaptions, NamesTheStatOfEachWeaponAndReplacesTheWholeText) {
          {Case{0, 0, "Arma 1° (AG)", "Arma 2° (AG)"}, Case{1, 0, "Arma 1° (FR)", "Arma 2° (AG)"},
           Case{0, 1, "Arma 1° (AG)", "Arma 2° (FR)"}, Case{1, 1, "Arma 1° (FR)", "Arma 2° (FR)"}}) {
         SCOPED_TRACE(std::to_string(c.weapon1) + std::to_string(c.weapon2));
-        GeneratorState g;
-        g.sheet.WeaponCaption = {"Arma 1° (FR) + 15", "Arma 2° (AG)"};  // a previous character's
-        g.vars.Weapon1Stat = c.weapon1;
-        g.vars.Weapon2Stat = c.weapon2;
-        const CharacterSheet before = g.sheet;
-        SetWeaponCaptions(g);
-        EXPECT_EQ(g.sheet.WeaponCaption[0], c.caption1);
-        EXPECT_EQ(g.sheet.WeaponCaption[1], c.caption2);
-        CharacterSheet rest = g.sheet;
+        WindowState state;
+        state.sheet.WeaponCaption = {"Arma 1° (FR) + 15",
+                                     "Arma 2° (AG)"};  // a previous character's
+        state.vars.Weapon1Stat = c.weapon1;
+        state.vars.Weapon2Stat = c.weapon2;
+        const CharacterSheet before = state.sheet;
+        SetWeaponCaptions(state);
+        EXPECT_EQ(state.sheet.WeaponCaption[0], c.caption1);
+        EXPECT_EQ(state.sheet.WeaponCaption[1], c.caption2);
+        CharacterSheet rest = state.sheet;
         rest.WeaponCaption = before.WeaponCaption;
         EXPECT_EQ(rest, before);
     }

@@ -4,10 +4,11 @@
 // Expected values are worked out by hand from the rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "rules/profession/Profession.h"
 #include "support/ScriptedRandom.h"
 
@@ -24,7 +25,15 @@ const std::vector<std::string> kAllProfessions = {"Guerriero", "Scout",    "Rang
 // trial shows 45 (a failure for both "Ranger" and "Bardo").
 class SteadyRandom final : public RandomSource {
   public:
-    float Draw() override { return 0.445f; }
+    float Draw() override {
+        ++drawn_;
+        return 0.445f;
+    }
+    std::uint64_t Place() const override { return drawn_; }
+    void Rewind(std::uint64_t place) override { drawn_ = place; }
+
+  private:
+    std::uint64_t drawn_ = 0;
 };
 
 // The profession named `name`, which must be one of the six.
@@ -35,11 +44,11 @@ ProfessionIndex P(const std::string& name) {
 }
 
 // A sheet as the race step leaves it, at `level`, with every figure 0.
-GeneratorState StateAtLevel(int level) {
-    GeneratorState g;
-    g.sheet.Level = std::to_string(level);
-    g.controls.ProfessionItems = kAllProfessions;
-    return g;
+WindowState StateAtLevel(int level) {
+    WindowState state;
+    state.sheet.Level = std::to_string(level);
+    state.controls.ProfessionItems = kAllProfessions;
+    return state;
 }
 
 TEST(ChooseProfession, RecordsThePaddedCodeAndSwitchesTheControls) {
@@ -51,14 +60,14 @@ TEST(ChooseProfession, RecordsThePaddedCodeAndSwitchesTheControls) {
          {Case{"Guerriero", "Guerriero"}, Case{"Scout", "Scout    "}, Case{"Ranger", "Ranger   "},
           Case{"Mago", "Mago     "}, Case{"Animista", "Animista "}, Case{"Bardo", "Bardo    "}}) {
         SCOPED_TRACE(c.name);
-        GeneratorState g = StateAtLevel(1);
-        g.vars.ProfessionCode = "Guerriero";  // the previous character's
+        WindowState state = StateAtLevel(1);
+        state.vars.ProfessionCode = "Guerriero";  // the previous character's
         SteadyRandom random;
-        Generator generator(random, g);
-        generator.ChooseProfession(c.name);
-        EXPECT_EQ(generator.state().vars.ProfessionCode, c.code);
-        EXPECT_EQ(generator.state().vars.ProfessionCode.size(), 9u);
-        const ControlStates& controls = generator.controls();
+        Engine engine(random, state);
+        engine.ChooseProfession(c.name);
+        EXPECT_EQ(engine.state().vars.ProfessionCode, c.code);
+        EXPECT_EQ(engine.state().vars.ProfessionCode.size(), 9u);
+        const ControlStates& controls = engine.controls();
         EXPECT_FALSE(controls.LevelButtonsEnabled);
         EXPECT_FALSE(controls.ProfessionListEnabled);
         for (bool enabled : controls.OptionEnabled) EXPECT_TRUE(enabled);
@@ -72,15 +81,15 @@ TEST(ChooseProfession, AnotherNameChangesNothingAndDrawsNothing) {
     // nor runs the totals.
     for (const char* name : {"guerriero", "Guerriero ", "Mago     ", "", "Nano"}) {
         SCOPED_TRACE(name);
-        GeneratorState before = StateAtLevel(3);
+        WindowState before = StateAtLevel(3);
         before.controls.ProfessionItems.push_back(name);
         ScriptedRandom random;
-        Generator generator(random, before);
-        generator.ChooseProfession(name);
+        Engine engine(random, before);
+        engine.ChooseProfession(name);
         random.ExpectAllDrawn();
-        EXPECT_EQ(generator.sheet(), before.sheet);
-        EXPECT_EQ(generator.state().vars, before.vars);
-        EXPECT_EQ(generator.controls(), before.controls);
+        EXPECT_EQ(engine.sheet(), before.sheet);
+        EXPECT_EQ(engine.state().vars, before.vars);
+        EXPECT_EQ(engine.controls(), before.controls);
     }
 }
 
@@ -106,21 +115,21 @@ TEST(ChooseProfession, RaisesOnlyThePrimeStatToNinety) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " " + c.value);
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.Stat = {"61", "62", "63", "64", "65", "66", "67"};
-        g.sheet.StatBonus = {"1", "2", "3", "4", "5", "6"};
+        WindowState state = StateAtLevel(1);
+        state.sheet.Stat = {"61", "62", "63", "64", "65", "66", "67"};
+        state.sheet.StatBonus = {"1", "2", "3", "4", "5", "6"};
         const auto i = static_cast<std::size_t>(c.stat);
-        g.sheet.Stat[i] = c.value;
-        g.sheet.StatBonus[i] = c.bonus;
-        auto stats = g.sheet.Stat;
-        auto bonuses = g.sheet.StatBonus;
+        state.sheet.Stat[i] = c.value;
+        state.sheet.StatBonus[i] = c.bonus;
+        auto stats = state.sheet.Stat;
+        auto bonuses = state.sheet.StatBonus;
         stats[i] = c.value_after;
         bonuses[i] = c.bonus_after;
 
         SteadyRandom random;
-        DevelopProfession(g, random, P(c.profession));
-        EXPECT_EQ(g.sheet.Stat, stats);
-        EXPECT_EQ(g.sheet.StatBonus, bonuses);
+        DevelopProfession(state, random, P(c.profession));
+        EXPECT_EQ(state.sheet.Stat, stats);
+        EXPECT_EQ(state.sheet.StatBonus, bonuses);
     }
 }
 
@@ -145,15 +154,15 @@ TEST(ChooseProfession, RealmAndRealmStat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " IN " + c.in + " IT " + c.it);
-        GeneratorState g = StateAtLevel(1);
-        g.vars.RealmStat = 7;
-        g.sheet.Stat[kIN] = c.in;
-        g.sheet.Stat[kIT] = c.it;
+        WindowState state = StateAtLevel(1);
+        state.vars.RealmStat = 7;
+        state.sheet.Stat[kIN] = c.in;
+        state.sheet.Stat[kIT] = c.it;
         SteadyRandom random;
-        DevelopProfession(g, random, P(c.profession));
-        EXPECT_EQ(g.sheet.RealmName, c.realm);
-        EXPECT_EQ(g.vars.RealmStat, c.realm_stat_after);
-        EXPECT_EQ(g.sheet.PowerPoints, c.power_points);
+        DevelopProfession(state, random, P(c.profession));
+        EXPECT_EQ(state.sheet.RealmName, c.realm);
+        EXPECT_EQ(state.vars.RealmStat, c.realm_stat_after);
+        EXPECT_EQ(state.sheet.PowerPoints, c.power_points);
     }
 }
 
@@ -170,12 +179,12 @@ TEST(ChooseProfession, PowerPointsPerLevelFromTheRoundedRealmStat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.PowerPoints = "9";  // shows whether the rule wrote it
-        g.sheet.Stat[kIN] = c.in;
+        WindowState state = StateAtLevel(1);
+        state.sheet.PowerPoints = "9";  // shows whether the rule wrote it
+        state.sheet.Stat[kIN] = c.in;
         SteadyRandom random;
-        DevelopProfession(g, random, P("Bardo"));
-        EXPECT_EQ(g.sheet.PowerPoints, c.power_points);
+        DevelopProfession(state, random, P("Bardo"));
+        EXPECT_EQ(state.sheet.PowerPoints, c.power_points);
     }
 }
 
@@ -191,53 +200,54 @@ TEST(ChooseProfession, CompressesAboveFiftyAndCutsAtSixty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.Offense[1] = c.before;
+        WindowState state = StateAtLevel(1);
+        state.sheet.Offense[1] = c.before;
         SteadyRandom random;
-        DevelopProfession(g, random, P("Animista"));
-        EXPECT_EQ(g.sheet.Offense[1], c.after);
+        DevelopProfession(state, random, P("Animista"));
+        EXPECT_EQ(state.sheet.Offense[1], c.after);
     }
 }
 
 TEST(ChooseProfession, CompressionWritesTheLocaleSeparator) {
-    GeneratorState g = StateAtLevel(1);
-    g.conv = Conversions(",");
-    g.sheet.Offense[1] = "51";
+    WindowState state = StateAtLevel(1);
+    state.convert = Conversions(",");
+    state.sheet.Offense[1] = "51";
     SteadyRandom random;
-    DevelopProfession(g, random, P("Animista"));
-    EXPECT_EQ(g.sheet.Offense[1], "50,4");
+    DevelopProfession(state, random, P("Animista"));
+    EXPECT_EQ(state.sheet.Offense[1], "50,4");
 }
 
 TEST(ChooseProfession, OnlyTheGroupsAProfessionDevelopsAreCompressed) {
     SteadyRandom random;
     {
         SCOPED_TRACE("Guerriero: no magical skill");
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.MagicalSkill = {"70", "70", "70"};
-        g.sheet.VariousSkill[2] = "70";
-        g.sheet.VariousSkill[3] = "80";
-        DevelopProfession(g, random, P("Guerriero"));
-        EXPECT_EQ(g.sheet.MagicalSkill, (std::array<std::string, 3>{"70", "70", "70"}));
-        EXPECT_EQ(g.sheet.VariousSkill[2], "70");
-        EXPECT_EQ(g.sheet.VariousSkill[3], "80");
+        WindowState state = StateAtLevel(1);
+        state.sheet.MagicalSkill = {"70", "70", "70"};
+        state.sheet.VariousSkill[2] = "70";
+        state.sheet.VariousSkill[3] = "80";
+        DevelopProfession(state, random, P("Guerriero"));
+        EXPECT_EQ(state.sheet.MagicalSkill, (std::array<std::string, 3>{"70", "70", "70"}));
+        EXPECT_EQ(state.sheet.VariousSkill[2], "70");
+        EXPECT_EQ(state.sheet.VariousSkill[3], "80");
     }
     {
         SCOPED_TRACE("Animista: no \"Percezione\"");
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.VariousSkill[0] = "70";
-        DevelopProfession(g, random, P("Animista"));
-        EXPECT_EQ(g.sheet.VariousSkill[0], "71");  // 70 + L, uncompressed
+        WindowState state = StateAtLevel(1);
+        state.sheet.VariousSkill[0] = "70";
+        DevelopProfession(state, random, P("Animista"));
+        EXPECT_EQ(state.sheet.VariousSkill[0], "71");  // 70 + L, uncompressed
     }
     {
         SCOPED_TRACE("Mago: no weapons, no subterfuge");
-        GeneratorState g = StateAtLevel(1);
-        g.sheet.Offense = {"70", "80"};
-        g.sheet.SubterfugeSkill = {"70", "75", "80", "85"};
-        g.sheet.Manoeuvre = {"5", "20", "30", "40", "50"};
-        DevelopProfession(g, random, P("Mago"));
-        EXPECT_EQ(g.sheet.Offense, (std::array<std::string, 2>{"70", "80"}));
-        EXPECT_EQ(g.sheet.SubterfugeSkill, (std::array<std::string, 4>{"70", "75", "80", "85"}));
-        EXPECT_EQ(g.sheet.Manoeuvre, (std::array<std::string, 5>{"5", "20", "30", "40", "50"}));
+        WindowState state = StateAtLevel(1);
+        state.sheet.Offense = {"70", "80"};
+        state.sheet.SubterfugeSkill = {"70", "75", "80", "85"};
+        state.sheet.Manoeuvre = {"5", "20", "30", "40", "50"};
+        DevelopProfession(state, random, P("Mago"));
+        EXPECT_EQ(state.sheet.Offense, (std::array<std::string, 2>{"70", "80"}));
+        EXPECT_EQ(state.sheet.SubterfugeSkill,
+                  (std::array<std::string, 4>{"70", "75", "80", "85"}));
+        EXPECT_EQ(state.sheet.Manoeuvre, (std::array<std::string, 5>{"5", "20", "30", "40", "50"}));
     }
 }
 
@@ -271,11 +281,11 @@ TEST(ChooseProfession, ArmourDevelopmentAndSpill) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
-        GeneratorState g = StateAtLevel(c.level);
-        g.sheet.Manoeuvre = c.before;
+        WindowState state = StateAtLevel(c.level);
+        state.sheet.Manoeuvre = c.before;
         SteadyRandom random;
-        DevelopProfession(g, random, P(c.profession));
-        EXPECT_EQ(g.sheet.Manoeuvre, c.after);
+        DevelopProfession(state, random, P(c.profession));
+        EXPECT_EQ(state.sheet.Manoeuvre, c.after);
     }
 }
 
@@ -306,10 +316,10 @@ TEST(ChooseProfession, GeneralSkillsByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
-        GeneratorState g = StateAtLevel(c.level);
+        WindowState state = StateAtLevel(c.level);
         SteadyRandom random;
-        DevelopProfession(g, random, P(c.profession));
-        EXPECT_EQ(g.sheet.GeneralSkill, c.after);
+        DevelopProfession(state, random, P(c.profession));
+        EXPECT_EQ(state.sheet.GeneralSkill, c.after);
     }
 }
 
@@ -327,22 +337,22 @@ TEST(ChooseProfession, WeaponsAreCompressedBeforeTheLevelBonus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GeneratorState g = StateAtLevel(c.level);
-        g.sheet.Offense = c.before;
+        WindowState state = StateAtLevel(c.level);
+        state.sheet.Offense = c.before;
         SteadyRandom random;
-        DevelopProfession(g, random, P("Guerriero"));
-        EXPECT_EQ(g.sheet.Offense, c.after);
+        DevelopProfession(state, random, P("Guerriero"));
+        EXPECT_EQ(state.sheet.Offense, c.after);
     }
 }
 
 TEST(ChooseProfession, CompressedFractionsSurviveTheLevelBonus) {
     // Not a race's figure, but it shows the exact read and decimal write of the development:
     // "Lettura Rune" 53 + 5 = 58 is compressed to 53.2, then + 2L.
-    GeneratorState g = StateAtLevel(1);
-    g.sheet.MagicalSkill[0] = "53";
+    WindowState state = StateAtLevel(1);
+    state.sheet.MagicalSkill[0] = "53";
     SteadyRandom random;
-    DevelopProfession(g, random, P("Mago"));
-    EXPECT_EQ(g.sheet.MagicalSkill[0], "55.2");
+    DevelopProfession(state, random, P("Mago"));
+    EXPECT_EQ(state.sheet.MagicalSkill[0], "55.2");
 }
 
 TEST(ChooseProfession, LevelBonusesAndBaseSpells) {
@@ -353,18 +363,18 @@ TEST(ChooseProfession, LevelBonusesAndBaseSpells) {
     for (const Case c : {Case{"Mago", "10"}, Case{"Bardo", "5"}, Case{"Animista", "10"},
                          Case{"Guerriero", "0"}, Case{"Ranger", "0"}, Case{"Scout", "0"}}) {
         SCOPED_TRACE(c.profession);
-        GeneratorState g = StateAtLevel(5);
+        WindowState state = StateAtLevel(5);
         SteadyRandom random;
-        DevelopProfession(g, random, P(c.profession));
-        EXPECT_EQ(g.sheet.Special[0], c.base_spells);
+        DevelopProfession(state, random, P(c.profession));
+        EXPECT_EQ(state.sheet.Special[0], c.base_spells);
     }
     // A level-4 "Scout": 5L, 10L, 5L, 5L then 2L on each subterfuge skill; 5L then 3L on
     // "Percezione".
-    GeneratorState g = StateAtLevel(4);
+    WindowState state = StateAtLevel(4);
     SteadyRandom random;
-    DevelopProfession(g, random, P("Scout"));
-    EXPECT_EQ(g.sheet.SubterfugeSkill, (std::array<std::string, 4>{"28", "48", "28", "28"}));
-    EXPECT_EQ(g.sheet.VariousSkill[0], "32");
+    DevelopProfession(state, random, P("Scout"));
+    EXPECT_EQ(state.sheet.SubterfugeSkill, (std::array<std::string, 4>{"28", "48", "28", "28"}));
+    EXPECT_EQ(state.sheet.VariousSkill[0], "32");
 }
 
 TEST(ChooseProfession, HitPointDiceByProfessionAndLevel) {
@@ -384,17 +394,17 @@ TEST(ChooseProfession, HitPointDiceByProfessionAndLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
-        GeneratorState g = StateAtLevel(c.level);
-        g.sheet.VariousSkill[1] = "18";  // the race's figure, replaced by the roll
+        WindowState state = StateAtLevel(c.level);
+        state.sheet.VariousSkill[1] = "18";  // the race's figure, replaced by the roll
         ScriptedRandom random;
         for (int i = 0; i < c.dice; ++i) random.Add(DrawFor(3, 10));
         for (int i = 0; i < c.trials; ++i) random.Add(DrawFor(99, 100));
-        DevelopProfession(g, random, P(c.profession));
+        DevelopProfession(state, random, P(c.profession));
         random.ExpectAllDrawn();
         const int guerriero_bonus = std::string(c.profession) == "Guerriero" ? 2 * c.level : 0;
-        EXPECT_EQ(g.sheet.VariousSkill[1], std::to_string(3 * c.dice + guerriero_bonus));
+        EXPECT_EQ(state.sheet.VariousSkill[1], std::to_string(3 * c.dice + guerriero_bonus));
         if (c.trials > 0) {
-            EXPECT_EQ(g.sheet.SpellLists, "0");  // every trial failed
+            EXPECT_EQ(state.sheet.SpellLists, "0");  // every trial failed
         }
     }
 }
@@ -402,12 +412,12 @@ TEST(ChooseProfession, HitPointDiceByProfessionAndLevel) {
 TEST(ChooseProfession, SpellListTrialsComeAfterTheDice) {
     // A level-1 "Ranger": one die, then two trials. Drawn the other way round, the first value
     // would be a successful trial and the last a die of 10.
-    GeneratorState g = StateAtLevel(1);
+    WindowState state = StateAtLevel(1);
     ScriptedRandom random({0.05f, 0.65f, 0.95f});  // die 1; trials 66 and 96, both failed
-    DevelopProfession(g, random, P("Ranger"));
+    DevelopProfession(state, random, P("Ranger"));
     random.ExpectAllDrawn();
-    EXPECT_EQ(g.sheet.VariousSkill[1], "1");
-    EXPECT_EQ(g.sheet.SpellLists, "0");
+    EXPECT_EQ(state.sheet.VariousSkill[1], "1");
+    EXPECT_EQ(state.sheet.SpellLists, "0");
 }
 
 TEST(ChooseProfession, SpellLists) {
@@ -431,14 +441,14 @@ TEST(ChooseProfession, SpellLists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profession) + " level " + std::to_string(c.level));
-        GeneratorState g = StateAtLevel(c.level);
-        g.sheet.SpellLists = c.before;
+        WindowState state = StateAtLevel(c.level);
+        state.sheet.SpellLists = c.before;
         ScriptedRandom random;
         for (int i = 0; i < c.dice; ++i) random.Add(DrawFor(5, 10));
         for (int r : c.trials) random.Add(DrawFor(r, 100));
-        DevelopProfession(g, random, P(c.profession));
+        DevelopProfession(state, random, P(c.profession));
         random.ExpectAllDrawn();
-        EXPECT_EQ(g.sheet.SpellLists, c.after);
+        EXPECT_EQ(state.sheet.SpellLists, c.after);
     }
 }
 

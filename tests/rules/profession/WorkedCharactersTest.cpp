@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 #include "support/ScriptedRandom.h"
 #include "support/SheetAssertions.h"
 
@@ -22,30 +22,30 @@ const std::vector<std::string> kAllSix = {"Guerriero", "Scout",    "Ranger",
                                           "Mago",      "Animista", "Bardo"};
 
 // The controls and form variables as a race choice leaves them after an earlier character.
-GeneratorState AfterRace(const std::string& race, std::vector<std::string> professions,
-                         const std::string& race_code, std::int16_t weapon1, std::int16_t weapon2) {
-    GeneratorState g;
-    g.controls.RaceSelected = race;
-    g.controls.ProfessionItems = std::move(professions);
-    g.controls.LevelButtonsEnabled = true;
-    g.controls.ProfessionListEnabled = true;
-    g.controls.OptionEnabled.fill(false);
-    g.vars.RollThreshold = 60;
-    g.vars.RaceCode = race_code;
-    g.vars.Weapon1Stat = weapon1;
-    g.vars.Weapon2Stat = weapon2;
-    g.vars.ProfessionCode = "Bardo    ";                            // the earlier character's
-    g.sheet.WeaponCaption = {"Arma 1° (AG) + 15", "Arma 2° (FR)"};  // the earlier character's
-    return g;
+WindowState AfterRace(const std::string& race, std::vector<std::string> professions,
+                      const std::string& race_code, std::int16_t weapon1, std::int16_t weapon2) {
+    WindowState state;
+    state.controls.RaceSelected = race;
+    state.controls.ProfessionItems = std::move(professions);
+    state.controls.LevelButtonsEnabled = true;
+    state.controls.ProfessionListEnabled = true;
+    state.controls.OptionEnabled.fill(false);
+    state.vars.RollThreshold = 60;
+    state.vars.RaceCode = race_code;
+    state.vars.Weapon1Stat = weapon1;
+    state.vars.Weapon2Stat = weapon2;
+    state.vars.ProfessionCode = "Bardo    ";                            // the earlier character's
+    state.sheet.WeaponCaption = {"Arma 1° (AG) + 15", "Arma 2° (FR)"};  // the earlier character's
+    return state;
 }
 
-// The profession click through the engine's handler, from the state `g` sets up; returns the
+// The profession click through the engine's handler, from the state `state` sets up; returns the
 // state it leaves.
-GeneratorState ClickProfession(const GeneratorState& g, RandomSource& random,
-                               const std::string& name) {
-    Generator generator(random, g);
-    generator.ChooseProfession(name);
-    return generator.state();
+WindowState ClickProfession(const WindowState& state, RandomSource& random,
+                            const std::string& name) {
+    Engine engine(random, state);
+    engine.ChooseProfession(name);
+    return engine.state();
 }
 
 std::vector<float> Dice(std::initializer_list<int> faces) {
@@ -69,9 +69,9 @@ void ExpectProfessionControls(const ControlStates& controls, const std::string& 
 
 TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
     // Rolls FR 70 AG 92 CO 80 IN 77 IT 77 PR 65 AS 50: bonuses 0 10 5 5 5 0, race FR +5.
-    GeneratorState g = AfterRace("Nùmenoreano Nero", kAllSix, "Nùm. Nero", 1, 0);
-    g.vars.RealmStat = 4;
-    auto& s = g.sheet;
+    WindowState state = AfterRace("Nùmenoreano Nero", kAllSix, "Nùm. Nero", 1, 0);
+    state.vars.RealmStat = 4;
+    auto& s = state.sheet;
     s.Level = "6";
     s.Stat = {"70", "92", "80", "77", "77", "65", "50"};
     s.StatBonus = {"5", "10", "5", "5", "5", "0"};
@@ -113,20 +113,20 @@ TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
     e.Special = {"0", "0", "0", "5", "5", "5", "5"};
 
     ScriptedRandom random(Dice({7, 3, 10, 1, 6, 4, 8, 2, 9, 5, 6, 4}));
-    g = ClickProfession(g, random, "Guerriero");
+    state = ClickProfession(state, random, "Guerriero");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Guerriero");
-    EXPECT_EQ(g.vars.RealmStat, 3);
-    ExpectProfessionControls(g.controls, "Guerriero");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Guerriero");
+    EXPECT_EQ(state.vars.RealmStat, 3);
+    ExpectProfessionControls(state.controls, "Guerriero");
 }
 
 TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
     // Rolls FR 66 AG 96 CO 74 IN 61 IT 88 PR 90 AS 33 (only AG above PR): bonuses 0 15 0 0 5 10,
     // race AG +10, IT +5, PR +5.
-    GeneratorState g = AfterRace("Elfo Silvano", kAllSix, "E.Silvano", 0, 1);
-    g.vars.RealmStat = 3;  // the earlier character's; a "Ranger" leaves it
-    auto& s = g.sheet;
+    WindowState state = AfterRace("Elfo Silvano", kAllSix, "E.Silvano", 0, 1);
+    state.vars.RealmStat = 3;  // the earlier character's; a "Ranger" leaves it
+    auto& s = state.sheet;
     s.Level = "3";
     s.Stat = {"66", "96", "74", "61", "88", "90", "33"};
     s.StatBonus = {"0", "25", "0", "0", "10", "15"};
@@ -167,19 +167,19 @@ TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
 
     ScriptedRandom random(Dice({10, 10, 9, 2}));
     random.Add(Trials({19, 20, 1, 100}));
-    g = ClickProfession(g, random, "Ranger");
+    state = ClickProfession(state, random, "Ranger");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Ranger   ");
-    EXPECT_EQ(g.vars.RealmStat, 3);
-    ExpectProfessionControls(g.controls, "Ranger");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Ranger   ");
+    EXPECT_EQ(state.vars.RealmStat, 3);
+    ExpectProfessionControls(state.controls, "Ranger");
 }
 
 TEST(WorkedCharacter, ScoutNanoLevel7) {
     // Rolls FR 85 AG 89 CO 97 IN 80 IT 80 PR 60 AS 71: bonuses 5 5 15 5 5 0, race FR +5, AG -5,
     // CO +15, IT -5, PR -5.
-    GeneratorState g = AfterRace("Nano", {"Guerriero", "Scout", "Animista"}, "Nano     ", 1, 0);
-    auto& s = g.sheet;
+    WindowState state = AfterRace("Nano", {"Guerriero", "Scout", "Animista"}, "Nano     ", 1, 0);
+    auto& s = state.sheet;
     s.Level = "7";
     s.Stat = {"85", "89", "97", "80", "80", "60", "71"};
     s.StatBonus = {"10", "0", "30", "5", "0", "-5"};
@@ -221,20 +221,20 @@ TEST(WorkedCharacter, ScoutNanoLevel7) {
     e.Special = {"0", "-5", "5", "45", "0", "40", "40"};
 
     ScriptedRandom random(Dice({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    g = ClickProfession(g, random, "Scout");
+    state = ClickProfession(state, random, "Scout");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Scout    ");
-    EXPECT_EQ(g.vars.RealmStat, 4);
-    ExpectProfessionControls(g.controls, "Scout");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Scout    ");
+    EXPECT_EQ(state.vars.RealmStat, 4);
+    ExpectProfessionControls(state.controls, "Scout");
 }
 
 TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
     // Rolls FR 62 AG 75 CO 70 IN 90 IT 99 PR 99 AS 88 (PR not below any): bonuses 0 5 0 10 20
     // 20, race AG +15, CO +10, IN +5, IT +5, PR +15.
-    GeneratorState g = AfterRace("Elfo Noldor", kAllSix, "E.Noldor ", 0, 1);
-    g.vars.RealmStat = 4;  // the earlier character's; a "Mago" leaves it
-    auto& s = g.sheet;
+    WindowState state = AfterRace("Elfo Noldor", kAllSix, "E.Noldor ", 0, 1);
+    state.vars.RealmStat = 4;  // the earlier character's; a "Mago" leaves it
+    auto& s = state.sheet;
     s.Level = "5";
     s.Stat = {"62", "75", "70", "90", "99", "99", "88"};
     s.StatBonus = {"0", "20", "10", "15", "25", "35"};
@@ -272,20 +272,20 @@ TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
     e.SpellLists = "6";  // 1 + L
 
     ScriptedRandom random(Dice({4, 9, 2, 7, 3}));
-    g = ClickProfession(g, random, "Mago");
+    state = ClickProfession(state, random, "Mago");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Mago     ");
-    EXPECT_EQ(g.vars.RealmStat, 4);
-    ExpectProfessionControls(g.controls, "Mago");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Mago     ");
+    EXPECT_EQ(state.vars.RealmStat, 4);
+    ExpectProfessionControls(state.controls, "Mago");
 }
 
 TEST(WorkedCharacter, BardoDorwinionLevel6) {
     // Rolls FR 78 AG 81 CO 68 IN 73 IT 94 PR 75 AS 40: bonuses 5 5 0 0 10 5, race FR +5;
     // leadership 15, "TR Veleni" 30.
-    GeneratorState g = AfterRace("Dorwinion", kAllSix, "Dorwinion", 1, 0);
-    g.vars.RealmStat = 3;
-    auto& s = g.sheet;
+    WindowState state = AfterRace("Dorwinion", kAllSix, "Dorwinion", 1, 0);
+    state.vars.RealmStat = 3;
+    auto& s = state.sheet;
     s.Level = "6";
     s.Stat = {"78", "81", "68", "73", "94", "75", "40"};
     s.StatBonus = {"10", "5", "0", "0", "10", "5"};
@@ -328,20 +328,20 @@ TEST(WorkedCharacter, BardoDorwinionLevel6) {
 
     ScriptedRandom random(Dice({10, 1, 5, 8, 3, 7}));
     random.Add(Trials({39, 40, 50, 2, 99, 38, 41}));
-    g = ClickProfession(g, random, "Bardo");
+    state = ClickProfession(state, random, "Bardo");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Bardo    ");
-    EXPECT_EQ(g.vars.RealmStat, 3);
-    ExpectProfessionControls(g.controls, "Bardo");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Bardo    ");
+    EXPECT_EQ(state.vars.RealmStat, 3);
+    ExpectProfessionControls(state.controls, "Bardo");
 }
 
 TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
     // Rolls FR 92 AG 70 CO 86 IN 64 IT 82 PR 95 AS 55: bonuses 10 0 5 0 5 15, race FR +5.
-    GeneratorState g = AfterRace("Beorniano", {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"},
-                                 "Beorniano", 1, 0);
-    g.vars.RealmStat = 3;
-    auto& s = g.sheet;
+    WindowState state = AfterRace(
+        "Beorniano", {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"}, "Beorniano", 1, 0);
+    state.vars.RealmStat = 3;
+    auto& s = state.sheet;
     s.Level = "8";
     s.Stat = {"92", "70", "86", "64", "82", "95", "55"};
     s.StatBonus = {"15", "0", "5", "0", "5", "15"};
@@ -383,12 +383,12 @@ TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
     e.SpellLists = "9";  // 1 + L
 
     ScriptedRandom random(Dice({9, 9, 9, 9, 1, 1, 1, 1}));
-    g = ClickProfession(g, random, "Animista");
+    state = ClickProfession(state, random, "Animista");
     random.ExpectAllDrawn();
-    ExpectSheet(g.sheet, e);
-    EXPECT_EQ(g.vars.ProfessionCode, "Animista ");
-    EXPECT_EQ(g.vars.RealmStat, 3);
-    ExpectProfessionControls(g.controls, "Animista");
+    ExpectSheet(state.sheet, e);
+    EXPECT_EQ(state.vars.ProfessionCode, "Animista ");
+    EXPECT_EQ(state.vars.RealmStat, 3);
+    ExpectProfessionControls(state.controls, "Animista");
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class ApplyRaceRowTest : public ::testing::Test {
         random.ExpectAllDrawn();
     }
 
-    GeneratorState g_;
+    WindowState g_;
     CharacterSheet before_;
 };
 

@@ -25,7 +25,7 @@ class ChooseRaceTest : public ::testing::Test {
         random.ExpectAllDrawn();
     }
 
-    GeneratorState g_;
+    WindowState g_;
 };
 
 TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {

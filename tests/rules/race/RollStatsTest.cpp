@@ -38,7 +38,7 @@ class RollStatsTest : public ::testing::Test {
         random.ExpectAllDrawn();
     }
 
-    GeneratorState g_;
+    WindowState g_;
 };
 
 TEST_F(RollStatsTest, RollsAgainAStatBelowTheThreshold) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "rules/GeneratorState.h"
 #include "rules/profession/Profession.h"
 #include "sheet/RandomSource.h"
+#include "sheet/WindowState.h"
 
 namespace png {
 
@@ -20,18 +20,24 @@ class Printer;
 // disabled, or whose input is not one of its control's own entries, changes nothing and draws
 // nothing. The actions below take only checked values (a race row, a profession, an option
 // index), so the rules have no error paths of their own.
-class Generator {
+class Engine {
   public:
-    // `random` must outlive the generator. `decimal_separator` is the user's locale separator.
-    explicit Generator(RandomSource& random, std::string decimal_separator = ".");
+    // `random` must outlive the engine. `decimal_separator` is the user's locale separator.
+    explicit Engine(RandomSource& random, std::string decimal_separator = ".");
     // An engine that carries on from `state` (for instance a sheet set up by hand), with the
-    // decimal separator of `state.conv`.
-    Generator(RandomSource& random, GeneratorState state);
+    // decimal separator of `state.convert`.
+    Engine(RandomSource& random, WindowState state);
 
-    const GeneratorState& state() const { return state_; }
+    const WindowState& state() const { return state_; }
     const CharacterSheet& sheet() const { return state_.sheet; }
     const ControlStates& controls() const { return state_.controls; }
     const std::string& roster() const { return state_.roster; }
+
+    // The sheet as it stands, with the random source's place: what Restore brings back.
+    SheetSnapshot Snapshot() const;
+    // Brings the sheet, its variables, the control states and the random source's place back to
+    // `snapshot`; the roster and the decimal separator stay as they are.
+    void Restore(const SheetSnapshot& snapshot);
 
     // Window load: threshold 60 shown in Label24, roster set to its header.
     void LoadWindow();
@@ -57,7 +63,7 @@ class Generator {
 
   private:
     RandomSource& random_;
-    GeneratorState state_;
+    WindowState state_;
 };
 
 }  // namespace png

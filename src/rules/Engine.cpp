@@ -1,5 +1,5 @@
 // The engine's handlers: each checks what its control allows, then runs its action.
-#include "rules/Generator.h"
+#include "rules/Engine.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,22 +13,33 @@
 
 namespace png {
 
-Generator::Generator(RandomSource& random, std::string decimal_separator) : random_(random) {
-    state_.conv = Conversions(std::move(decimal_separator));
+Engine::Engine(RandomSource& random, std::string decimal_separator) : random_(random) {
+    state_.convert = Conversions(std::move(decimal_separator));
 }
 
-Generator::Generator(RandomSource& random, GeneratorState state)
+Engine::Engine(RandomSource& random, WindowState state)
     : random_(random), state_(std::move(state)) {}
 
-void Generator::LoadWindow() { StartSession(state_); }
+SheetSnapshot Engine::Snapshot() const {
+    return {state_.sheet, state_.vars, state_.controls, random_.Place()};
+}
 
-void Generator::ChooseRace(const std::string& name) {
+void Engine::Restore(const SheetSnapshot& snapshot) {
+    state_.sheet = snapshot.sheet;
+    state_.vars = snapshot.vars;
+    state_.controls = snapshot.controls;
+    random_.Rewind(snapshot.random_place);
+}
+
+void Engine::LoadWindow() { StartSession(state_); }
+
+void Engine::ChooseRace(const std::string& name) {
     const RaceRow* row = FindRaceRow(name);
     if (row == nullptr) return;  // not an entry of the race list
     StartCharacter(state_, random_, *row);
 }
 
-void Generator::ChooseProfession(const std::string& name) {
+void Engine::ChooseProfession(const std::string& name) {
     const auto& controls = state_.controls;
     if (!controls.ProfessionListEnabled) return;
     if (std::find(controls.ProfessionItems.begin(), controls.ProfessionItems.end(), name) ==
@@ -40,35 +51,35 @@ void Generator::ChooseProfession(const std::string& name) {
     TakeProfession(state_, random_, *profession);
 }
 
-void Generator::LevelDown() {
+void Engine::LevelDown() {
     if (!state_.controls.LevelButtonsEnabled) return;
     LowerLevel(state_);
 }
 
-void Generator::LevelUp() {
+void Engine::LevelUp() {
     if (!state_.controls.LevelButtonsEnabled) return;
     RaiseLevel(state_);
 }
 
-void Generator::StepRollThreshold() { AdvanceRollThreshold(state_); }
+void Engine::StepRollThreshold() { AdvanceRollThreshold(state_); }
 
-void Generator::RevealResetButton() { ShowResetButton(state_); }
+void Engine::RevealResetButton() { ShowResetButton(state_); }
 
-void Generator::TakeBackgroundOption(int index) {
+void Engine::TakeBackgroundOption(int index) {
     if (index < 0 || index >= kOptionCount) return;
     if (!state_.controls.OptionEnabled[static_cast<std::size_t>(index)]) return;
     SpendBackgroundPoint(state_, index);
 }
 
-void Generator::AppendRosterRow() { InsertCharacter(state_); }
+void Engine::AppendRosterRow() { InsertCharacter(state_); }
 
-void Generator::PressResetButton() {
+void Engine::PressResetButton() {
     if (!state_.controls.ResetVisible) return;
     ClearRoster(state_);
 }
 
-void Generator::SetRosterText(std::string text) { state_.roster = std::move(text); }
+void Engine::SetRosterText(std::string text) { state_.roster = std::move(text); }
 
-void Generator::PrintRoster(Printer& printer) const { png::PrintRoster(state_.roster, printer); }
+void Engine::PrintRoster(Printer& printer) const { png::PrintRoster(state_.roster, printer); }
 
 }  // namespace png
