@@ -84,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CheckingPrinter printer(engine.roster());
-    engine.PrintRoster(printer);
+    PrintRoster(engine.roster(), printer);
     Check(printer.complete(), "one whole document");
 
     engine.RevealResetButton();
-    engine.PressResetButton();
+    engine.ResetRoster();
     Check(engine.roster() == png::RosterHeader(), "the reset leaves the header");
     return 0;
 }

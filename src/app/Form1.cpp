@@ -270,7 +270,7 @@ void Form1::Wire() {
     connect(&print_queue_, &PrintQueue::failed, this,
             [this](const QString& message) { notifier_.Warn(windowTitle(), message); });
     connect(command6_, &QPushButton::clicked, this,
-            [this] { Run([this] { engine_.PressResetButton(); }); });
+            [this] { Run([this] { engine_.ResetRoster(); }); });
     connect(label24_, &ClickLabel::clicked, this,
             [this] { Run([this] { engine_.StepRollThreshold(); }); });
     connect(label25_, &HoverArea::pointerMoved, this,

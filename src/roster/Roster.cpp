@@ -4,8 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "rules/profession/ProfessionTables.h"
-
 namespace png {
 
 namespace {
@@ -26,38 +24,16 @@ constexpr auto kArmourCodes = std::to_array<std::string_view>({
 // clang-format on
 static_assert(kArmourCodes.size() == kArmourCount);
 
-// The heaviest armour worth wearing, by the armour rule of the profession selected in the
-// profession list. Before any profession every armour is weighed, as for the professions that
-// wear the heaviest.
-int ChooseArmour(const WindowState& state) {
-    const auto profession = FindProfession(state.controls.ProfessionSelected);
-    const ArmourRule rule = profession
-                                ? kProfessionTable[static_cast<std::size_t>(*profession)].Armour
-                                : ArmourRule::kHeaviestWorn;
-    const auto& manoeuvre = state.sheet.Manoeuvre;
-    const auto& convert = state.convert;
-    if (rule == ArmourRule::kNone) return kNoArmour;
+}  // namespace
 
-    int chosen = kSoftLeather;
-    if (rule == ArmourRule::kLeather) {
-        // Plain int: the same as the 16-bit sum wherever that does not overflow.
-        const int rigid = convert.RoundedRead(manoeuvre[kRigidLeather]);
-        const int soft = convert.RoundedRead(manoeuvre[kSoftLeather]);
-        if (rigid >= soft - 10) chosen = kRigidLeather;
-        return chosen;
-    }
-    // Each heavier armour is weighed against the one taken so far; a step that fails does not
-    // stop the next one from being tried.
-    for (int i = kRigidLeather; i <= kPlate; ++i) {
-        const double heavier = convert.RoundedRead(manoeuvre[static_cast<std::size_t>(i)]);
-        const double current = convert.ExactRead(manoeuvre[static_cast<std::size_t>(chosen)]);
-        if (heavier >= current - 10) chosen = i;
-    }
-    return chosen;
+std::string_view ArmourCode(ArmourIndex armour) {
+    return kArmourCodes[static_cast<std::size_t>(armour)];
 }
 
-// Appends the character's row, each figure copied as the sheet holds it.
-void AppendCharacterRow(const WindowState& state, int armour, std::string& out) {
+void AppendCharacterRow(WindowState& state, ArmourIndex armour) {
+    // Built at the end of the roster itself, so a long roster is never copied for one row.
+    std::string& out = state.roster;
+    out.append(kRowBreak);
     const auto& s = state.sheet;
     const auto& v = state.vars;
     auto pair = [&out](const std::string& a, const std::string& b) {
@@ -84,8 +60,6 @@ void AppendCharacterRow(const WindowState& state, int armour, std::string& out) 
     out.append(s.Special[5]).append(" ").append(s.Special[6]);
 }
 
-}  // namespace
-
 const std::string& RosterHeader() {
     static const std::string header =
         "Razza      Prof.    \t Lvl.\tBO\tBD Ag\tPF\tTA:MM\t IB / ID\tPer/Nsc\tPM/Lst\tFr / Cav\t"
@@ -97,24 +71,6 @@ bool RosterHoldsMoreThanHeader(std::string_view roster) {
     return !std::string_view(RosterHeader()).starts_with(roster);
 }
 
-void ResetRoster(WindowState& state) { state.roster = RosterHeader(); }
-
-void InsertCharacter(WindowState& state) {
-    state.controls.ResetVisible = false;
-
-    const int armour = ChooseArmour(state);
-    state.vars.ArmourCode = kArmourCodes[static_cast<std::size_t>(armour)];
-
-    // Built at the end of the roster itself, so a long roster is never copied for one row.
-    state.roster.append(kRowBreak);
-    AppendCharacterRow(state, armour, state.roster);
-}
-
-void ShowResetButton(WindowState& state) { state.controls.ResetVisible = true; }
-
-void ClearRoster(WindowState& state) {
-    ResetRoster(state);
-    state.controls.ResetVisible = false;
-}
+void SetRosterToHeader(std::string& roster) { roster = RosterHeader(); }
 
 }  // namespace png

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/CharacterSheet.h"
 #include "sheet/WindowState.h"
 
 namespace png {
@@ -15,19 +16,14 @@ const std::string& RosterHeader();
 // edit. The header alone, a leading part of it and the empty text hold nothing to lose.
 bool RosterHoldsMoreThanHeader(std::string_view roster);
 
-// Sets the roster text to the header row alone.
-void ResetRoster(WindowState& state);
+// Sets `roster` to the header row alone.
+void SetRosterToHeader(std::string& roster);
 
-// The whole of "Inserisci" (the handler AppendRosterRow): hides the reset button, chooses the
-// armour column (sets ArmourCode), and appends CR LF and the character's row to the roster text,
-// keeping everything before it as it stands.
-void InsertCharacter(WindowState& state);
+// The roster's code of `armour`: "NA", "CG", "CR", "CM" or "CP".
+std::string_view ArmourCode(ArmourIndex armour);
 
-// A move over the hot area (the handler RevealResetButton): the reset button shows.
-void ShowResetButton(WindowState& state);
-
-// "<<   Reset" (the handler PressResetButton): the roster back to its header, then the button
-// hides.
-void ClearRoster(WindowState& state);
+// Appends CR LF and the character's row, with the manoeuvre of `armour`, to the roster text,
+// keeping everything before it as it stands. Each figure is copied as the sheet holds it.
+void AppendCharacterRow(WindowState& state, ArmourIndex armour);
 
 }  // namespace png

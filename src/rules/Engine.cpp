@@ -1,13 +1,12 @@
-// The engine's handlers: each checks what its control allows, then runs its action.
+// The engine's handlers: each checks what its control allows, then runs its action's steps.
 #include "rules/Engine.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Session.h"
 #include "rules/final/Final.h"
+#include "rules/profession/Profession.h"
 #include "rules/race/Race.h"
 #include "rules/race/RaceTable.h"
 
@@ -31,55 +30,88 @@ void Engine::Restore(const SheetSnapshot& snapshot) {
     random_.Rewind(snapshot.random_place);
 }
 
-void Engine::LoadWindow() { StartSession(state_); }
+void Engine::LoadWindow() {
+    state_.vars.RollThreshold = kStartRollThreshold;
+    ShowRollThreshold(state_);
+    SetRosterToHeader(state_.roster);
+}
 
 void Engine::ChooseRace(const std::string& name) {
     const RaceRow* row = FindRaceRow(name);
     if (row == nullptr) return;  // not an entry of the race list
-    StartCharacter(state_, random_, *row);
+
+    OpenProfessionChoice(state_.controls, *row);
+    ClearProfessionFigures(state_);
+    RollStats(state_, random_, *row);
+    ApplyRaceRow(state_, random_, *row);
 }
 
 void Engine::ChooseProfession(const std::string& name) {
     const auto& controls = state_.controls;
     if (!controls.ProfessionListEnabled) return;
-    if (std::find(controls.ProfessionItems.begin(), controls.ProfessionItems.end(), name) ==
-        controls.ProfessionItems.end()) {
-        return;
-    }
+    if (std::ranges::find(controls.ProfessionItems, name) == controls.ProfessionItems.end()) return;
     const auto profession = FindProfession(name);
     if (!profession) return;  // an entry that names no profession
-    TakeProfession(state_, random_, *profession);
+
+    RecordProfession(state_, *profession);
+    OpenBackgroundOptions(state_.controls);
+    DevelopProfession(state_, random_, *profession);
+    ApplySkillTotals(state_);
+    ApplyLateRaceAdjustments(state_);
+    SetWeaponCaptions(state_);
 }
 
 void Engine::LevelDown() {
     if (!state_.controls.LevelButtonsEnabled) return;
-    LowerLevel(state_);
+
+    const auto& convert = state_.convert;
+    auto& level = state_.sheet.Level;
+    level = convert.WholeWrite(convert.RoundedRead(level) - 1);
+    if (convert.ExactRead(level) < 1) level = convert.WholeWrite(1);
 }
 
 void Engine::LevelUp() {
     if (!state_.controls.LevelButtonsEnabled) return;
-    RaiseLevel(state_);
+
+    const auto& convert = state_.convert;
+    auto& level = state_.sheet.Level;
+    const int current = convert.RoundedRead(level);
+    if (current >= kMaxLevel) return;
+    level = convert.WholeWrite(current + 1);
 }
 
-void Engine::StepRollThreshold() { AdvanceRollThreshold(state_); }
+void Engine::StepRollThreshold() {
+    auto& threshold = state_.vars.RollThreshold;
+    threshold = threshold >= kHighestRollThreshold
+                    ? kLowestRollThreshold
+                    : static_cast<std::int16_t>(threshold + kRollThresholdStep);
+    ShowRollThreshold(state_);
+}
 
-void Engine::RevealResetButton() { ShowResetButton(state_); }
+void Engine::RevealResetButton() { state_.controls.ResetVisible = true; }
 
 void Engine::TakeBackgroundOption(int index) {
     if (index < 0 || index >= kOptionCount) return;
     if (!state_.controls.OptionEnabled[static_cast<std::size_t>(index)]) return;
-    SpendBackgroundPoint(state_, index);
+
+    PayBackgroundPoint(state_, index);
+    ApplyBackgroundOption(state_, index);
 }
 
-void Engine::AppendRosterRow() { InsertCharacter(state_); }
+void Engine::AppendRosterRow() {
+    state_.controls.ResetVisible = false;
+    const ArmourIndex armour = ChooseRosterArmour(state_);
+    state_.vars.ArmourCode = ArmourCode(armour);
+    AppendCharacterRow(state_, armour);
+}
 
-void Engine::PressResetButton() {
+void Engine::ResetRoster() {
     if (!state_.controls.ResetVisible) return;
-    ClearRoster(state_);
+
+    SetRosterToHeader(state_.roster);
+    state_.controls.ResetVisible = false;
 }
 
 void Engine::SetRosterText(std::string text) { state_.roster = std::move(text); }
-
-void Engine::PrintRoster(Printer& printer) const { png::PrintRoster(state_.roster, printer); }
 
 }  // namespace png

@@ -1,25 +1,27 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "rules/profession/Profession.h"
 #include "sheet/RandomSource.h"
 #include "sheet/WindowState.h"
 
 namespace png {
 
-class Printer;
+// The highest level: the largest at which no figure leaves the signed 16-bit range in any rule
+// (a first weapon of 25 developed by 10 per level is the first to overflow above it).
+inline constexpr std::int16_t kMaxLevel = 3274;
 
 // Holds the sheet, the form variables, the control states and the roster text, and runs each
-// user action to completion. Each handler checks its input, then makes one call to the action of
-// its rule, which does the whole of it.
+// user action to completion. Each handler below is the whole of its action: it checks its input,
+// then runs the action's steps in order, each a rule function named as its step.
 //
 // Bad input: the window only sends what its controls offer, but the engine can be driven directly
 // (tests, fuzzing), so every handler checks its input here, once, and a handler whose control is
 // disabled, or whose input is not one of its control's own entries, changes nothing and draws
-// nothing. The actions below take only checked values (a race row, a profession, an option
-// index), so the rules have no error paths of their own.
+// nothing. The steps take only checked values (a race row, a profession, an option index), so the
+// rules have no error paths of their own.
 class Engine {
   public:
     // `random` must outlive the engine. `decimal_separator` is the user's locale separator.
@@ -39,27 +41,36 @@ class Engine {
     // `snapshot`; the roster and the decimal separator stay as they are.
     void Restore(const SheetSnapshot& snapshot);
 
-    // Window load: threshold 60 shown in Label24, roster set to its header.
+    // The window's load: the roll threshold 60, shown in its label, and the roster set to its
+    // header row. Draws nothing.
     void LoadWindow();
-    // Selection in the race list. Draws the stat rolls and one spell-list draw.
+    // A selection in the race list, for a name of the list: starts a new character of that race.
+    // Draws the stat rolls, then exactly one value for the spell list.
     void ChooseRace(const std::string& name);
-    // Selection in the profession list, then the totals, late race rules and weapon captions.
-    // Draws the hit-point dice and, for "Ranger" and "Bardo", the spell-list trials.
+    // A selection in the profession list, for one of its entries while it is enabled: develops the
+    // character in that profession at its level, adds the totals and the late race adjustments
+    // and names the weapons. Draws the hit-point dice and, for "Ranger" and "Bardo", the
+    // Level + 1 spell-list trials.
     void ChooseProfession(const std::string& name);
+    // "-", while the level buttons are enabled: one level less, never below 1. Draws nothing.
     void LevelDown();
-    // "+": one level more, up to kMaxLevel.
+    // "+", while the level buttons are enabled: one level more, up to kMaxLevel. Draws nothing.
     void LevelUp();
+    // A click on the roll threshold's label: the threshold rises by 2, from 102 back to 20, and
+    // the label shows it. Draws nothing.
     void StepRollThreshold();
+    // The pointer over the reset button's hot area: the button shows.
     void RevealResetButton();
+    // A click on option button `index` (0 to 18) while it is enabled: pays one background point
+    // and applies the option. Draws nothing.
     void TakeBackgroundOption(int index);
+    // "Inserisci": hides the reset button, chooses the armour for the row (sets ArmourCode) and
+    // appends CR LF and the character's row to the roster text, keeping everything before it.
     void AppendRosterRow();
-    // "<<   Reset": the roster back to its header, then the button hides.
-    void PressResetButton();
+    // "<<   Reset", while it shows: the roster back to its header row, then the button hides.
+    void ResetRoster();
     // The roster text as the user edited it (rows separated by CR LF).
     void SetRosterText(std::string text);
-    // "Stampa": sends the roster text, as it stands, to `printer` as one document. Changes
-    // nothing in the engine.
-    void PrintRoster(Printer& printer) const;
 
   private:
     RandomSource& random_;

@@ -15,6 +15,7 @@
 #include "rules/profession/Profession.h"
 #include "rules/race/Race.h"
 #include "rules/race/RaceTable.h"
+#include "support/OnEngine.h"
 #include "support/PlainNumber.h"
 
 namespace png {
@@ -35,12 +36,15 @@ WindowState MakeCharacter(const std::string& race, const std::string& profession
     MersenneRandomSource random;
     WindowState state;
     state.vars.RollThreshold = 60;
-    StartCharacter(state, random, *FindRaceRow(race));
+    test::OnEngine(state, random, [&](Engine& engine) { engine.ChooseRace(race); });
     state.sheet.Level = state.convert.WholeWrite(level);
-    TakeProfession(state, random, *FindProfession(profession));
+    state.controls.ProfessionItems = {profession};
+    test::OnEngine(state, random, [&](Engine& engine) { engine.ChooseProfession(profession); });
     state.sheet.BackgroundPoints = state.convert.WholeWrite(kOptionCount);
-    for (const int option : kEveryOption) SpendBackgroundPoint(state, option);
-    InsertCharacter(state);
+    test::OnEngine(state, [](Engine& engine) {
+        for (const int option : kEveryOption) engine.TakeBackgroundOption(option);
+        engine.AppendRosterRow();
+    });
     return state;
 }
 

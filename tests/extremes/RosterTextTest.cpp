@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "roster/Printing.h"
 #include "roster/Roster.h"
 #include "rules/Engine.h"
 #include "support/RecordingPrinter.h"
@@ -71,7 +72,7 @@ TEST(PastedRoster, MegabytesTakeOneRowPerInsertAndReachThePrinterWhole) {
     EXPECT_LE(static_cast<double>(moves), std::ceil(doublings) + 1) << moves << " moves";
 
     RecordingPrinter printer;
-    engine.PrintRoster(printer);
+    PrintRoster(engine.roster(), printer);
     ASSERT_EQ(printer.operations.size(), 7u);
     EXPECT_TRUE(printer.operations == RecordingPrinter::OneDocument(roster));
     // The printer is handed the roster itself, not a copy of it.
@@ -116,12 +117,12 @@ TEST(PastedRoster, AnyBytesStayAsTypedAndArePrintedAsTheyAre) {
         EXPECT_EQ(roster.compare(c.text.size(), 2, "\r\n"), 0);
 
         RecordingPrinter printer;
-        engine.PrintRoster(printer);
+        PrintRoster(engine.roster(), printer);
         EXPECT_TRUE(printer.operations == RecordingPrinter::OneDocument(roster));
         EXPECT_EQ(engine.roster(), roster);
 
         engine.RevealResetButton();
-        engine.PressResetButton();
+        engine.ResetRoster();
         EXPECT_EQ(engine.roster(), RosterHeader());
         random.ExpectAllDrawn();
     }

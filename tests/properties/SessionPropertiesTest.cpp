@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "properties/SessionModel.h"
+#include "roster/Printing.h"
 #include "roster/Roster.h"
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
@@ -263,7 +264,7 @@ class Session {
                 RequireDraws(draws, 0, "reveal");
                 return;
             case ActionKind::kPressReset:
-                engine_.PressResetButton();
+                engine_.ResetRoster();
                 if (model_.reset_visible) model_.roster = RosterHeader();
                 model_.reset_visible = false;
                 ++tally_.clicks;
@@ -288,7 +289,7 @@ class Session {
             }
             case ActionKind::kPrint: {
                 RecordingPrinter printer;
-                engine_.PrintRoster(printer);
+                PrintRoster(engine_.roster(), printer);
                 ++tally_.clicks;
                 Require(printer.operations == RecordingPrinter::OneDocument(before.roster),
                         "Stampa: the printer was not given the roster as one document");

@@ -393,7 +393,7 @@ class WindowSession {
             case EventKind::kHover:
                 return shadow_.RevealResetButton();
             case EventKind::kReset:
-                return shadow_.PressResetButton();
+                return shadow_.ResetRoster();
             case EventKind::kInsert:
                 return shadow_.AppendRosterRow();
             case EventKind::kPrint:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roster/Roster.h"
+#include "support/OnEngine.h"
 
 namespace png {
 namespace {
@@ -62,6 +63,11 @@ const std::string kMarkedWarriorRow =
     "Nano        Guerriero\t 3°\t57* / 40\t25 / 10\t45\tCP:-20\t 0 / -5\t20 / 15\t6 + 2 / 1\t"
     "5 / 12\t10 -5 30 35";
 
+// "Inserisci", through the engine's handler.
+void Insert(WindowState& state) {
+    test::OnEngine(state, [](Engine& engine) { engine.AppendRosterRow(); });
+}
+
 std::vector<std::string> SplitTabs(const std::string& row) {
     std::vector<std::string> columns(1);
     for (char c : row) {
@@ -87,7 +93,7 @@ TEST(Roster, HeaderIsElevenColumnsEndingWithCrLf) {
 TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
     auto state = MarkedWarrior();
     state.controls.ResetVisible = true;
-    InsertCharacter(state);
+    Insert(state);
     EXPECT_EQ(state.roster, ExpectedHeader() + "\r\n" + kMarkedWarriorRow);
     EXPECT_EQ(state.vars.ArmourCode, "CP");
     EXPECT_FALSE(state.controls.ResetVisible);
@@ -96,7 +102,7 @@ TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
 TEST(Roster, RowBeforeAnyRaceCopiesTheStartingTexts) {
     WindowState state;
     state.roster = RosterHeader();
-    InsertCharacter(state);
+    Insert(state);
     // No profession: the chain takes every armour, since all cost nothing.
     EXPECT_EQ(LastRow(state.roster),
               "  \t 1°\t0 / 0\t0 / 0\t0\tCP:0\t 0 / 0\t0 / 0\t0 / 0\t0 / 0\t0 0 0 0");
@@ -137,7 +143,7 @@ TEST(Roster, ArmourChoiceByProfession) {
             state.sheet.Manoeuvre[static_cast<std::size_t>(i)] =
                 c.manoeuvre[static_cast<std::size_t>(i)];
         }
-        InsertCharacter(state);
+        Insert(state);
         const auto columns = SplitTabs(LastRow(state.roster));
         ASSERT_EQ(columns.size(), 11u);
         EXPECT_EQ(columns[5], c.column);
@@ -148,24 +154,28 @@ TEST(Roster, ArmourChoiceByProfession) {
 TEST(Roster, HandEditsStayAndTheNextRowFollowsThem) {
     auto state = MarkedWarrior();
     state.roster = "Squadra di Bree\r\nriga scritta a mano";
-    InsertCharacter(state);
+    Insert(state);
     EXPECT_EQ(state.roster, "Squadra di Bree\r\nriga scritta a mano\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, TwoInsertsGiveTwoIdenticalRows) {
     auto state = MarkedWarrior();
-    InsertCharacter(state);
-    InsertCharacter(state);
+    Insert(state);
+    Insert(state);
     EXPECT_EQ(state.roster,
               ExpectedHeader() + "\r\n" + kMarkedWarriorRow + "\r\n" + kMarkedWarriorRow);
 }
 
 TEST(Roster, ResetDiscardsRowsAndHandEdits) {
     auto state = MarkedWarrior();
-    InsertCharacter(state);
+    Insert(state);
     state.roster += "\r\nnota";
-    ResetRoster(state);
+    test::OnEngine(state, [](Engine& engine) {
+        engine.RevealResetButton();
+        engine.ResetRoster();
+    });
     EXPECT_EQ(state.roster, ExpectedHeader());
+    EXPECT_FALSE(state.controls.ResetVisible);
 }
 
 TEST(Roster, HoldsMoreThanHeaderOnlyWithRowsOrTypedText) {

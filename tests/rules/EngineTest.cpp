@@ -38,7 +38,7 @@ TEST(EngineRoster, InsertHidesTheResetButtonSoItCannotBePressed) {
     ASSERT_TRUE(engine.controls().ResetVisible);
     engine.AppendRosterRow();
     EXPECT_FALSE(engine.controls().ResetVisible);
-    engine.PressResetButton();
+    engine.ResetRoster();
     EXPECT_EQ(engine.roster(), RosterHeader() + "\r\n" + kStartRow);
 }
 
@@ -51,7 +51,7 @@ TEST(EngineRoster, HandEditsStayUntilReset) {
     EXPECT_EQ(engine.roster(), "Elenco per la sessione\r\n\r\n" + kStartRow);
 
     engine.RevealResetButton();
-    engine.PressResetButton();
+    engine.ResetRoster();
     EXPECT_EQ(engine.roster(), RosterHeader());
     EXPECT_FALSE(engine.controls().ResetVisible);
 }

@@ -208,8 +208,7 @@ void AddHitPointsPerLevel(WindowState& state) {
 
 }  // namespace
 
-void SpendBackgroundPoint(WindowState& state, int index) {
-    const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
+void PayBackgroundPoint(WindowState& state, int index) {
     auto& sheet = state.sheet;
     auto& controls = state.controls;
     const auto& convert = state.convert;
@@ -218,6 +217,12 @@ void SpendBackgroundPoint(WindowState& state, int index) {
     if (convert.ExactRead(sheet.BackgroundPoints) <= 1) controls.OptionEnabled.fill(false);
     controls.OptionEnabled[static_cast<std::size_t>(index)] = false;
     sheet.BackgroundPoints = convert.DecimalWrite(convert.ExactRead(sheet.BackgroundPoints) - 1);
+}
+
+void ApplyBackgroundOption(WindowState& state, int index) {
+    const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
+    auto& sheet = state.sheet;
+    const auto& convert = state.convert;
 
     switch (option.Kind) {
         case OptionKind::kStatRaise:

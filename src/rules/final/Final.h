@@ -15,9 +15,11 @@ void ApplyLateRaceAdjustments(WindowState& state);
 // Names in each weapon row's caption the stat that feeds that weapon.
 void SetWeaponCaptions(WindowState& state);
 
-// The whole of a click on option button `index` (the handler TakeBackgroundOption): disables the
-// button (and every button when this is the last point), spends one background point and applies
-// the option's effect. `index` is 0 to 18 and its button enabled: the handler checks both.
-void SpendBackgroundPoint(WindowState& state, int index);
+// Pays for option `index` (0 to 18, its button enabled): disables its button, and every button
+// when this is the last point, and spends one background point.
+void PayBackgroundPoint(WindowState& state, int index);
+
+// Applies the effect of option `index` (0 to 18) to the sheet. Draws nothing.
+void ApplyBackgroundOption(WindowState& state, int index);
 
 }  // namespace png

@@ -1,7 +1,5 @@
-// The profession click: the profession is recorded, the controls switched, the prime stat raised,
-// the profession's block develops realm, power points, skills, hit points, level bonuses and
-// spell lists, and the totals, late race rules and weapon captions follow. Also the level
-// buttons, whose level the block develops by.
+// The profession step: the profession recorded, the controls switched, and the profession's block
+// that develops the character at its level.
 #pragma once
 
 #include <cstdint>
@@ -12,24 +10,21 @@
 
 namespace png {
 
-// The highest level: the largest at which no figure leaves the signed 16-bit range in any rule
-// (a first weapon of 25 developed by 10 per level is the first to overflow above it).
-inline constexpr std::int16_t kMaxLevel = 3274;
+// Selects the profession in the profession list and records its code in ProfessionCode.
+void RecordProfession(WindowState& state, ProfessionIndex profession);
 
-// The whole of a profession click (the handler ChooseProfession): selects the profession in the
-// profession list, records its code, disables the level buttons and the profession list, enables
-// the 19 option buttons, runs DevelopProfession, then ApplySkillTotals, ApplyLateRaceAdjustments
-// and SetWeaponCaptions. Draws: the hit-point dice, then for "Ranger" and "Bardo" the Level + 1
-// spell-list trials.
-void TakeProfession(WindowState& state, RandomSource& random, ProfessionIndex profession);
+// Freezes the choice made: disables the level buttons and the profession list and enables the 19
+// option buttons.
+void OpenBackgroundOptions(ControlStates& controls);
 
-// The profession's own part of the click: the prime-stat raise and the profession's block, before
-// the totals. Draws as TakeProfession.
+// The profession's own block at the sheet's level, before the totals: the prime stat raised to
+// 90, the realm and the power points per level, the armour and skill development with the
+// compression, the hit points, the level bonuses and the spell lists. Draws the hit-point dice,
+// then for "Ranger" and "Bardo" the Level + 1 spell-list trials.
 void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex profession);
 
-// "-" (the handler LevelDown): one level less, never below 1. Draws nothing.
-void LowerLevel(WindowState& state);
-// "+" (the handler LevelUp): one level more, up to kMaxLevel. Draws nothing.
-void RaiseLevel(WindowState& state);
+// The armour whose manoeuvre the character's roster row shows: the heaviest worth wearing by the
+// profession selected in the profession list, weighed on the sheet's manoeuvre figures.
+ArmourIndex ChooseRosterArmour(const WindowState& state);
 
 }  // namespace png

@@ -40,7 +40,7 @@ enum class SpellListRule {
 };
 
 // Which armour "Inserisci" puts in the roster row.
-enum class ArmourRule {
+enum class RosterArmour {
     kNone,          // "NA" always
     kLeather,       // "CR" when its manoeuvre is at most 10 below "CG"'s, else "CG"
     kHeaviestWorn,  // from "CG" up, each heavier armour whose manoeuvre is at most 10 below
@@ -54,7 +54,7 @@ struct ProfessionRow {
     double DicePerLevel;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
     SpellListRule SpellLists;
     int TrialBelow;  // kTrials: a trial succeeds when its 1..100 result is below this
-    ArmourRule Armour;
+    RosterArmour ArmourInRoster;
 };
 
 extern const std::array<ProfessionRow, kProfessionCount> kProfessionTable;

@@ -2,6 +2,7 @@
 // the stats and applies the race's row.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "rules/race/RaceTable.h"
@@ -10,11 +11,25 @@
 
 namespace png {
 
-// The whole of a race choice (the handler ChooseRace) for the race of `row`: selects the race in
-// the race list, resets the sheet, switches the controls (level buttons and profession list
-// enabled, the 19 option buttons disabled), fills the profession list with no selection, then
-// RollStats and ApplyRaceRow. Draws: the stat rolls, then exactly one draw for the spell list.
-void StartCharacter(WindowState& state, RandomSource& random, const RaceRow& row);
+// The roll threshold: 60 when the window loads, then clicked through the even values from 20 to
+// 102.
+inline constexpr std::int16_t kStartRollThreshold = 60;
+inline constexpr std::int16_t kLowestRollThreshold = 20;
+inline constexpr std::int16_t kHighestRollThreshold = 102;
+inline constexpr std::int16_t kRollThresholdStep = 2;
+
+// Shows RollThreshold in the threshold's label, by whole write.
+void ShowRollThreshold(WindowState& state);
+
+// Selects the race of `row` in the race list, enables the level buttons and the profession list,
+// fills the list with the professions open to the race, with none selected, and disables the 19
+// option buttons.
+void OpenProfessionChoice(ControlStates& controls, const RaceRow& row);
+
+// Clears what the previous character's profession left that the race row does not write again:
+// the realm's name, the secondary skills' names and figures, Special 0 to 2, MagicalSkill 2 and
+// the power points. Draws nothing.
+void ClearProfessionFigures(WindowState& state);
 
 // Rolls Stat 0..6, each Int(r * 102) + 1, and writes StatBonus 0..5 from the bonus table. A stat
 // among "FR" to "PR" below the roll threshold is rolled again; "AS" is never rolled again, and a
@@ -42,12 +57,5 @@ constexpr int StatBonusFor(double stat_value) {
 // Applies the race's row: codes, weapon stats, bonus changes, starting figures, secondary
 // skills, spell-list chance (one draw, always taken) and background points.
 void ApplyRaceRow(WindowState& state, RandomSource& random, const RaceRow& row);
-
-// The roll threshold as the window loads: 60, shown in the threshold label.
-void ResetRollThreshold(WindowState& state);
-
-// A click on the threshold label (the handler StepRollThreshold): the threshold rises by 2, from
-// 102 back to 20, and the label shows it. Draws nothing.
-void AdvanceRollThreshold(WindowState& state);
 
 }  // namespace png

@@ -1,19 +1,7 @@
-// The stat roll with its threshold, the cap on "AS" and the elf rules, the bonus lookup, and the
-// roll threshold's steps.
-#include <cstdint>
-
+// The stat roll with its threshold, the cap on "AS" and the elf rules, and the threshold's label.
 #include "rules/race/Race.h"
 
 namespace png {
-namespace {
-
-constexpr std::int16_t kStartRollThreshold = 60;
-constexpr std::int16_t kLowestRollThreshold = 20;
-constexpr std::int16_t kHighestRollThreshold = 102;
-constexpr std::int16_t kRollThresholdStep = 2;
-
-}  // namespace
-
 void RollStats(WindowState& state, RandomSource& random, const RaceRow& row) {
     auto& stat = state.sheet.Stat;
     const auto& convert = state.convert;
@@ -38,17 +26,8 @@ void RollStats(WindowState& state, RandomSource& random, const RaceRow& row) {
     }
 }
 
-void ResetRollThreshold(WindowState& state) {
-    state.vars.RollThreshold = kStartRollThreshold;
+void ShowRollThreshold(WindowState& state) {
     state.controls.ThresholdText = state.convert.WholeWrite(state.vars.RollThreshold);
-}
-
-void AdvanceRollThreshold(WindowState& state) {
-    auto& threshold = state.vars.RollThreshold;
-    threshold = threshold >= kHighestRollThreshold
-                    ? kLowestRollThreshold
-                    : static_cast<std::int16_t>(threshold + kRollThresholdStep);
-    state.controls.ThresholdText = state.convert.WholeWrite(threshold);
 }
 
 }  // namespace png

@@ -15,6 +15,7 @@
 #include "app/printing/DefaultPrintService.h"
 #include "app/printing/PrintQueue.h"
 #include "app/printing/QtPrinter.h"
+#include "roster/Printing.h"
 #include "roster/Roster.h"
 #include "rules/Engine.h"
 #include "support/EngineState.h"
@@ -83,13 +84,13 @@ TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextI
     Engine engine(random);
     engine.SetRosterText("Razza\tBO");
     QtPrinter device(printer);
-    engine.PrintRoster(device);
+    PrintRoster(engine.roster(), device);
     EXPECT_EQ(device.error(),
               QStringLiteral("Stampa non riuscita: impossibile aprire il documento."));
     EXPECT_EQ(engine.roster(), "Razza\tBO");
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("missing")));
-    engine.PrintRoster(device);
+    PrintRoster(engine.roster(), device);
     EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
     // The first failure stays reported.
     EXPECT_FALSE(device.error().isEmpty());
@@ -111,7 +112,7 @@ TEST_F(DefaultPrintServiceTest, AFailedPrintChangesNothingInTheEngine) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
     QtPrinter device(printer);
-    engine.PrintRoster(device);
+    PrintRoster(engine.roster(), device);
     EXPECT_TRUE(device.error().startsWith(QStringLiteral("Stampa non riuscita: ")));
     EXPECT_TRUE(EngineState(engine) == before);
 }
@@ -140,7 +141,7 @@ TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("roster.pdf")));
     QtPrinter device(printer);
-    engine.PrintRoster(device);
+    PrintRoster(engine.roster(), device);
     EXPECT_EQ(device.error(), QString());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
     EXPECT_EQ(engine.roster(), roster);

@@ -5,12 +5,19 @@
 #include <string>
 
 #include "rules/final/Final.h"
+#include "support/OnEngine.h"
 #include "support/SheetAssertions.h"
 
 namespace png {
 namespace {
 
 using test::ExpectSheet;
+
+// A click on option button `index` through the engine's handler; the button must be enabled.
+void Take(WindowState& state, int index) {
+    ASSERT_TRUE(state.controls.OptionEnabled[static_cast<std::size_t>(index)]) << index;
+    test::OnEngine(state, [index](Engine& engine) { engine.TakeBackgroundOption(index); });
+}
 
 // A finished level-3 "Mago" with every figure distinct, all nineteen buttons enabled and five
 // points to spend. The first weapon takes the "AG" bonus, the second the "FR" bonus.
@@ -85,7 +92,7 @@ TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
         expected.BackgroundPoints = "4";
         c.expect(expected);
 
-        SpendBackgroundPoint(state, c.index);
+        Take(state, c.index);
 
         ExpectSheet(state.sheet, expected);
         for (int i = 0; i < kOptionCount; ++i) {
@@ -135,7 +142,7 @@ TEST(BackgroundOptions, BonusStepAtEveryBandEdge) {
         expected.Special[1] = std::to_string(2 + c.step);           // "Leadership"
         expected.BackgroundPoints = "4";
 
-        SpendBackgroundPoint(state, kPR);
+        Take(state, kPR);
 
         ExpectSheet(state.sheet, expected);
     }
@@ -154,7 +161,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.MagicalSkill[2] = "37";
         expected.Special[2] = "8";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(state, kAG);
+        Take(state, kAG);
         ExpectSheet(state.sheet, expected);
     }
     {
@@ -167,7 +174,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
         expected.Offense = {"42", "35"};
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(state, kFR);
+        Take(state, kFR);
         ExpectSheet(state.sheet, expected);
     }
     {
@@ -180,7 +187,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         expected.Special[5] = "16";
         expected.Special[6] = "17";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(state, kCO);
+        Take(state, kCO);
         ExpectSheet(state.sheet, expected);
     }
     {
@@ -189,7 +196,7 @@ TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
         auto expected = state.sheet;
         expected.Stat[kIT] = "82";
         expected.BackgroundPoints = "4";
-        SpendBackgroundPoint(state, kIT);
+        Take(state, kIT);
         ExpectSheet(state.sheet, expected);
     }
 }
@@ -222,7 +229,7 @@ TEST(BackgroundOptions, HitPointsPerLevelTakesOffTheFixedParts) {
         state.sheet.Level = c.level;
         state.sheet.VariousSkill[1] = c.hit_points;
         state.sheet.StatBonus[kCO] = c.co_bonus;
-        SpendBackgroundPoint(state, 13);
+        Take(state, 13);
         EXPECT_EQ(state.sheet.VariousSkill[1], c.expected);
     }
 }
@@ -232,14 +239,14 @@ TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
         SCOPED_TRACE("three points, three options");
         auto state = SmallSheet();
         state.sheet.BackgroundPoints = "3";
-        SpendBackgroundPoint(state, 6);
-        SpendBackgroundPoint(state, 7);
+        Take(state, 6);
+        Take(state, 7);
         EXPECT_EQ(state.sheet.BackgroundPoints, "1");
         for (int i = 0; i < kOptionCount; ++i) {
             EXPECT_EQ(state.controls.OptionEnabled[static_cast<std::size_t>(i)], i != 6 && i != 7)
                 << "button " << i;
         }
-        SpendBackgroundPoint(state, 15);
+        Take(state, 15);
         EXPECT_EQ(state.sheet.BackgroundPoints, "0");
         EXPECT_EQ(state.sheet.SpellLists, "2");  // the last point is still spent
         for (bool enabled : state.controls.OptionEnabled) EXPECT_FALSE(enabled);
@@ -248,7 +255,7 @@ TEST(BackgroundOptions, PointsAreTestedBeforePaying) {
         SCOPED_TRACE("one point");
         auto state = SmallSheet();
         state.sheet.BackgroundPoints = "1";
-        SpendBackgroundPoint(state, 14);
+        Take(state, 14);
         EXPECT_EQ(state.sheet.BackgroundPoints, "0");
         EXPECT_EQ(state.sheet.Special[1], "12");
         for (bool enabled : state.controls.OptionEnabled) EXPECT_FALSE(enabled);
@@ -287,7 +294,7 @@ TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
         state.sheet.RealmName = c.realm;
         state.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
         state.sheet.PowerPoints = c.power_points;
-        SpendBackgroundPoint(state, c.stat);
+        Take(state, c.stat);
         EXPECT_EQ(state.sheet.PowerPoints, c.expected);
         EXPECT_EQ(state.sheet.RealmName, c.realm);
     }
@@ -297,9 +304,9 @@ TEST(BackgroundOptions, AddTwoThenRealmRaiseDropsTheMark) {
     auto state = SmallSheet();
     state.sheet.Level = "5";
     state.sheet.PowerPoints = "5";
-    SpendBackgroundPoint(state, 17);
+    Take(state, 17);
     EXPECT_EQ(state.sheet.PowerPoints, "5 + 2");
-    SpendBackgroundPoint(state, kIN);  // IN 90 -> 92
+    Take(state, kIN);  // IN 90 -> 92
     EXPECT_EQ(state.sheet.PowerPoints, "5");
 }
 
@@ -307,19 +314,19 @@ TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {
     auto state = SmallSheet();
     state.sheet.Stat[kAG] = "50";
     state.sheet.BackgroundPoints = "5";
-    SpendBackgroundPoint(state, 18);
+    Take(state, 18);
     EXPECT_EQ(state.sheet.Offense[0], "57*");
 
-    SpendBackgroundPoint(state, 7);
+    Take(state, 7);
     EXPECT_EQ(state.sheet.Offense[0], "62*");
     EXPECT_EQ(state.sheet.Offense[1], "35");
 
-    SpendBackgroundPoint(state, 11);
+    Take(state, 11);
     EXPECT_EQ(state.sheet.Offense[0], "67*");
     EXPECT_EQ(state.sheet.Offense[1], "40");
 
     // AG 50 -> 52: a step of 0 still rewrites the figure, and the mark survives it.
-    SpendBackgroundPoint(state, kAG);
+    Take(state, kAG);
     EXPECT_EQ(state.sheet.Offense[0], "67*");
     EXPECT_EQ(state.sheet.WeaponCaption[0], "Arma 1° (AG) + 15");
     EXPECT_EQ(state.sheet.BackgroundPoints, "1");
@@ -330,7 +337,7 @@ TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
         SCOPED_TRACE("+2 AG from 73, first weapon on AG");
         auto state = SmallSheet();
         state.sheet.Offense[0] = "57*";
-        SpendBackgroundPoint(state, kAG);
+        Take(state, kAG);
         EXPECT_EQ(state.sheet.Offense[0], "62*");
     }
     {
@@ -339,7 +346,7 @@ TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
         state.vars.Weapon1Stat = 1;
         state.sheet.Stat[kFR] = "99";
         state.sheet.Offense[0] = "57*";
-        SpendBackgroundPoint(state, kFR);
+        Take(state, kFR);
         EXPECT_EQ(state.sheet.Offense[0], "67*");
         EXPECT_EQ(state.sheet.Offense[1], "40");  // the second weapon is on FR too
     }
@@ -350,7 +357,7 @@ TEST(BackgroundOptions, FractionsUseTheLocaleSeparator) {
     state.convert = Conversions(",");
     state.sheet.GeneralSkill[1] = "11,5";
     state.sheet.BackgroundPoints = "2,5";
-    SpendBackgroundPoint(state, 8);
+    Take(state, 8);
     EXPECT_EQ(state.sheet.GeneralSkill[1], "16,5");
     EXPECT_EQ(state.sheet.BackgroundPoints, "1,5");
     EXPECT_TRUE(state.controls.OptionEnabled[9]);  // 2.5 points before paying: more than 1

@@ -6,13 +6,14 @@
 
 #include "RaceTestSupport.h"
 #include "rules/race/Race.h"
+#include "support/OnEngine.h"
 
 namespace png {
 namespace {
 
 class ChooseRaceTest : public ::testing::Test {
   protected:
-    ChooseRaceTest() { g_.vars.RollThreshold = 20; }
+    ChooseRaceTest() { state_.vars.RollThreshold = 20; }
 
     // Chooses `race` with the seven rolls "FR" to "AS" (all passing the threshold and the elf
     // rules) and then the spell-list draw.
@@ -21,16 +22,16 @@ class ChooseRaceTest : public ::testing::Test {
         std::vector<float> draws = test::Rolls(rolls);
         draws.push_back(spell_draw);
         test::ScriptedRandom random(draws);
-        StartCharacter(g_, random, test::RowOf(race));
+        test::OnEngine(state_, random, [&](Engine& engine) { engine.ChooseRace(race); });
         random.ExpectAllDrawn();
     }
 
-    WindowState g_;
+    WindowState state_;
 };
 
 TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {
     // The window as a "Mago" left it halfway through spending background points.
-    auto& s = g_.sheet;
+    auto& s = state_.sheet;
     s.RealmName = "Essenza";
     s.SecondarySkillName = {"", "", "Navigare", "Meteorologia"};
     s.VariousSkill = {"40", "33", "43", "25"};
@@ -40,10 +41,10 @@ TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {
     s.Offense = {"57*", "12"};
     s.Level = "5";
     s.WeaponCaption = {"Arma 1° + 15", "Arma 2°"};
-    g_.vars.ProfessionCode = "Mago     ";
-    g_.vars.ArmourCode = "CM";
-    g_.vars.RealmStat = 3;
-    auto& controls = g_.controls;
+    state_.vars.ProfessionCode = "Mago     ";
+    state_.vars.ArmourCode = "CM";
+    state_.vars.RealmStat = 3;
+    auto& controls = state_.controls;
     controls.LevelButtonsEnabled = false;
     controls.ProfessionListEnabled = false;
     controls.ProfessionItems = {"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"};
@@ -70,53 +71,53 @@ TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {
     EXPECT_EQ(s.StatBonus, (std::array<std::string, 6>{"15", "-10", "15", "-15", "-15", "-10"}));
     EXPECT_EQ(s.SpellLists, "0");
     EXPECT_EQ(s.BackgroundPoints, "1");
-    EXPECT_EQ(g_.vars.RaceCode, "Troll   ");
+    EXPECT_EQ(state_.vars.RaceCode, "Troll   ");
 
     // What a race choice never touches.
     EXPECT_EQ(s.Level, "5");
     EXPECT_EQ(s.WeaponCaption, (std::array<std::string, 2>{"Arma 1° + 15", "Arma 2°"}));
-    EXPECT_EQ(g_.vars.ProfessionCode, "Mago     ");
-    EXPECT_EQ(g_.vars.ArmourCode, "CM");
-    EXPECT_EQ(g_.vars.RealmStat, 3);
-    EXPECT_EQ(g_.vars.RollThreshold, 20);
+    EXPECT_EQ(state_.vars.ProfessionCode, "Mago     ");
+    EXPECT_EQ(state_.vars.ArmourCode, "CM");
+    EXPECT_EQ(state_.vars.RealmStat, 3);
+    EXPECT_EQ(state_.vars.RollThreshold, 20);
 }
 
 TEST_F(ChooseRaceTest, ChoosingTheSameRaceAgainRefillsTheListAndRollsAgain) {
     Choose("Nano");
-    g_.controls.ProfessionSelected = "Scout";
+    state_.controls.ProfessionSelected = "Scout";
     Choose("Nano", {90, 91, 92, 93, 94, 95, 96});
-    EXPECT_EQ(g_.controls.ProfessionItems,
+    EXPECT_EQ(state_.controls.ProfessionItems,
               (std::vector<std::string>{"Guerriero", "Scout", "Animista"}));
-    EXPECT_EQ(g_.controls.ProfessionSelected, "");
-    EXPECT_EQ(g_.sheet.Stat[kFR], "90");
+    EXPECT_EQ(state_.controls.ProfessionSelected, "");
+    EXPECT_EQ(state_.sheet.Stat[kFR], "90");
 }
 
 TEST_F(ChooseRaceTest, TakesTheSpellListDrawAfterTheStatRolls) {
     // "Elfo Noldor" has a chance of 40: 0.39 gives a spell list only as the last draw.
     Choose("Elfo Noldor", {50, 50, 50, 50, 50, 60, 70}, 0.39f);
-    EXPECT_EQ(g_.sheet.Stat,
+    EXPECT_EQ(state_.sheet.Stat,
               (std::array<std::string, 7>{"50", "50", "50", "50", "50", "60", "70"}));
-    EXPECT_EQ(g_.sheet.SpellLists, "1");
+    EXPECT_EQ(state_.sheet.SpellLists, "1");
 }
 
 TEST_F(ChooseRaceTest, ClearsWhatThePreviousRaceWroteAndTheNextDoesNot) {
     Choose("Dorwinion");
-    EXPECT_EQ(g_.sheet.Special[1], "15");
+    EXPECT_EQ(state_.sheet.Special[1], "15");
     Choose("Hobbit");
-    EXPECT_EQ(g_.sheet.Special[1], "0");
+    EXPECT_EQ(state_.sheet.Special[1], "0");
 
     Choose("Corsaro");
-    EXPECT_EQ(g_.sheet.SecondarySkillName[3], "Meteorologia");
+    EXPECT_EQ(state_.sheet.SecondarySkillName[3], "Meteorologia");
     Choose("Rohirrim");
-    EXPECT_EQ(g_.sheet.SecondarySkillName[2], "BO a Cavallo");
-    EXPECT_EQ(g_.sheet.VariousSkill[2], "20");
-    EXPECT_EQ(g_.sheet.SecondarySkillName[3], "");
-    EXPECT_EQ(g_.sheet.VariousSkill[3], "0");
+    EXPECT_EQ(state_.sheet.SecondarySkillName[2], "BO a Cavallo");
+    EXPECT_EQ(state_.sheet.VariousSkill[2], "20");
+    EXPECT_EQ(state_.sheet.SecondarySkillName[3], "");
+    EXPECT_EQ(state_.sheet.VariousSkill[3], "0");
 
     Choose("Nano");
     Choose("Beorniano");
-    EXPECT_EQ(g_.sheet.SecondarySkillName[2], "Cambiare Forma");
-    EXPECT_EQ(g_.sheet.VariousSkill[2], "0");
+    EXPECT_EQ(state_.sheet.SecondarySkillName[2], "Cambiare Forma");
+    EXPECT_EQ(state_.sheet.VariousSkill[2], "0");
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// The profession click: recording the profession, the prime-stat raise, the profession's block
-// (realm, power points, armour, skill development and compression, hit points, level bonuses,
-// spell lists), then the totals, the late race rules and the weapon captions.
+// The profession step: recording the profession, and its block (prime stat, realm, power points,
+// armour, skill development and compression, hit points, level bonuses, spell lists).
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "rules/final/Final.h"
 #include "rules/profession/Profession.h"
 #include "rules/profession/ProfessionTables.h"
 
@@ -79,8 +77,8 @@ Increment IncrementFor(FigureRef figure, ProfessionIndex profession) {
     return Increment::kNone;
 }
 
-// The professions that develop armour, and only they, run the armour rule.
-bool HasArmourRule(ProfessionIndex profession) {
+// The professions that develop armour, and only they, pass what exceeds an armour's limit on.
+bool DevelopsArmour(ProfessionIndex profession) {
     return IncrementFor({Field::kManoeuvre, kChain}, profession) != Increment::kNone ||
            IncrementFor({Field::kManoeuvre, kRigidLeather}, profession) != Increment::kNone;
 }
@@ -202,24 +200,23 @@ void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex
 
     const int level = state.convert.RoundedRead(state.sheet.Level);
     SetRealmAndPowerPoints(state, row);
-    if (HasArmourRule(profession)) DevelopArmour(state, profession, level);
+    if (DevelopsArmour(profession)) DevelopArmour(state, profession, level);
     DevelopSkillGroups(state, profession, level);
     RollHitPoints(state, random, row, level);  // draws before the spell-list trials
     AddLevelBonuses(state, profession, level);
     GainSpellLists(state, random, row, level);
 }
 
-void TakeProfession(WindowState& state, RandomSource& random, ProfessionIndex profession) {
+void RecordProfession(WindowState& state, ProfessionIndex profession) {
     const ProfessionRow& row = kProfessionTable[Column(profession)];
     state.controls.ProfessionSelected = row.Name;
     state.vars.ProfessionCode = row.Code;
-    state.controls.LevelButtonsEnabled = false;
-    state.controls.OptionEnabled.fill(true);
-    state.controls.ProfessionListEnabled = false;
-    DevelopProfession(state, random, profession);
-    ApplySkillTotals(state);
-    ApplyLateRaceAdjustments(state);
-    SetWeaponCaptions(state);
+}
+
+void OpenBackgroundOptions(ControlStates& controls) {
+    controls.LevelButtonsEnabled = false;
+    controls.ProfessionListEnabled = false;
+    controls.OptionEnabled.fill(true);
 }
 
 }  // namespace png
