@@ -25,6 +25,9 @@ enum ArmourIndex : int {
     kArmourCount
 };
 
+// The weapon rows' names, which start their captions.
+inline constexpr auto kWeaponNames = std::to_array<const char*>({"Arma 1°", "Arma 2°"});
+
 inline constexpr int kOptionCount = 19;  // background option buttons Command1(0..18)
 
 // Every figure as the text its value box shows. Reads and writes go through Conversions.
@@ -33,7 +36,7 @@ struct CharacterSheet {
     std::array<std::string, kBonusCount> StatBonus{"0", "0", "0", "0", "0", "0"};
     std::array<std::string, kArmourCount> Manoeuvre{"0", "0", "0", "0", "0"};
     std::array<std::string, 2> Offense{"0", "0"};
-    std::array<std::string, 2> WeaponCaption{"Arma 1°", "Arma 2°"};
+    std::array<std::string, 2> WeaponCaption{kWeaponNames[0], kWeaponNames[1]};
     std::array<std::string, 4> GeneralSkill{"0", "0", "0", "0"};
     std::array<std::string, 4> SubterfugeSkill{"0", "0", "0", "0"};
     std::array<std::string, 3> MagicalSkill{"0", "0", "0"};

@@ -10,6 +10,7 @@
 #include "rules/final/StatDependents.h"
 #include "rules/profession/ProfessionTables.h"
 #include "rules/race/Race.h"
+#include "sheet/TableChecks.h"
 
 namespace png {
 
@@ -37,39 +38,40 @@ struct BackgroundOption {
     std::array<FigureRef, kMaxOptionFigures> Figures;  // in the order they are changed
 };
 
-constexpr FigureRef Man(int i) { return {Field::kManoeuvre, i}; }
-constexpr FigureRef Off(int i) { return {Field::kOffense, i}; }
-constexpr FigureRef Gen(int i) { return {Field::kGeneralSkill, i}; }
-constexpr FigureRef Sub(int i) { return {Field::kSubterfugeSkill, i}; }
-constexpr FigureRef Mag(int i) { return {Field::kMagicalSkill, i}; }
-constexpr FigureRef Var(int i) { return {Field::kVariousSkill, i}; }
-constexpr FigureRef Spe(int i) { return {Field::kSpecial, i}; }
+// The figures of the table below, by field.
+constexpr FigureRef Manoeuvre(int i) { return {Field::kManoeuvre, i}; }
+constexpr FigureRef Offense(int i) { return {Field::kOffense, i}; }
+constexpr FigureRef General(int i) { return {Field::kGeneralSkill, i}; }
+constexpr FigureRef Subterfuge(int i) { return {Field::kSubterfugeSkill, i}; }
+constexpr FigureRef Magical(int i) { return {Field::kMagicalSkill, i}; }
+constexpr FigureRef Various(int i) { return {Field::kVariousSkill, i}; }
+constexpr FigureRef Special(int i) { return {Field::kSpecial, i}; }
 
-using K = OptionKind;
+using enum OptionKind;
 
 // clang-format off
 // Indexed by the button: Command1(index).
 constexpr auto kBackgroundOptions = std::to_array<BackgroundOption>({
-    // caption               kind                   stat     amount             figures
-    {"+2 FR",                K::kStatRaise,         kFR,     kStatRaiseAmount,  {}},
-    {"+2 AG",                K::kStatRaise,         kAG,     kStatRaiseAmount,  {}},
-    {"+2 CO",                K::kStatRaise,         kCO,     kStatRaiseAmount,  {}},
-    {"+2 IN",                K::kStatRaise,         kIN,     kStatRaiseAmount,  {}},
-    {"+2 IT",                K::kStatRaise,         kIT,     kStatRaiseAmount,  {}},
-    {"+2 PR",                K::kStatRaise,         kPR,     kStatRaiseAmount,  {}},
-    {"+10 Movimento",        K::kAddToFigures,      kNoStat, 10,                {Man(0), Man(1), Man(2), Man(3), Man(4)}},
-    {"+5 Armi",              K::kAddToFigures,      kNoStat,  5,                {Off(0), Off(1)}},
-    {"+5 Generiche",         K::kAddToFigures,      kNoStat,  5,                {Gen(0), Gen(1), Gen(2), Gen(3)}},
-    {"+5 Sotterfugio",       K::kAddToFigures,      kNoStat,  5,                {Sub(0), Sub(1), Sub(2), Sub(3)}},
-    {"+5 Magiche",           K::kAddToFigures,      kNoStat,  5,                {Mag(0), Mag(1), Mag(2)}},
-    {"+5 BO/BD",             K::kAddToFigures,      kNoStat,  5,                {Off(0), Off(1), Spe(0), Spe(2), Mag(2)}},
-    {"+10 Perc./Tracce",     K::kAddToFigures,      kNoStat, 10,                {Gen(3), Var(0)}},
-    {"+3 PF/Grado",          K::kHitPointsPerLevel, kNoStat,  0,                {}},
-    {"+10 Leadership",       K::kAddToFigures,      kNoStat, 10,                {Spe(1)}},
-    {"+1 Lista Inc.",        K::kAddToSpellLists,   kNoStat,  1,                {}},
-    {"+10 TR",               K::kAddToFigures,      kNoStat, 10,                {Spe(3), Spe(4), Spe(5), Spe(6)}},
-    {"Add. +2",              K::kMarkPowerPoints,   kNoStat,  0,                {}},
-    {"Arma +15",             K::kMarkFirstWeapon,   kNoStat, 15,                {}},
+    // caption           kind                 stat      amount             figures
+    {"+2 FR",            kStatRaise,          kFR,      kStatRaiseAmount,  {}},
+    {"+2 AG",            kStatRaise,          kAG,      kStatRaiseAmount,  {}},
+    {"+2 CO",            kStatRaise,          kCO,      kStatRaiseAmount,  {}},
+    {"+2 IN",            kStatRaise,          kIN,      kStatRaiseAmount,  {}},
+    {"+2 IT",            kStatRaise,          kIT,      kStatRaiseAmount,  {}},
+    {"+2 PR",            kStatRaise,          kPR,      kStatRaiseAmount,  {}},
+    {"+10 Movimento",    kAddToFigures,       kNoStat,  10,                {Manoeuvre(0), Manoeuvre(1), Manoeuvre(2), Manoeuvre(3), Manoeuvre(4)}},
+    {"+5 Armi",          kAddToFigures,       kNoStat,  5,                 {Offense(0), Offense(1)}},
+    {"+5 Generiche",     kAddToFigures,       kNoStat,  5,                 {General(0), General(1), General(2), General(3)}},
+    {"+5 Sotterfugio",   kAddToFigures,       kNoStat,  5,                 {Subterfuge(0), Subterfuge(1), Subterfuge(2), Subterfuge(3)}},
+    {"+5 Magiche",       kAddToFigures,       kNoStat,  5,                 {Magical(0), Magical(1), Magical(2)}},
+    {"+5 BO/BD",         kAddToFigures,       kNoStat,  5,                 {Offense(0), Offense(1), Special(0), Special(2), Magical(2)}},
+    {"+10 Perc./Tracce", kAddToFigures,       kNoStat,  10,                {General(3), Various(0)}},
+    {"+3 PF/Grado",      kHitPointsPerLevel,  kNoStat,  0,                 {}},
+    {"+10 Leadership",   kAddToFigures,       kNoStat,  10,                {Special(1)}},
+    {"+1 Lista Inc.",    kAddToSpellLists,    kNoStat,  1,                 {}},
+    {"+10 TR",           kAddToFigures,       kNoStat,  10,                {Special(3), Special(4), Special(5), Special(6)}},
+    {"Add. +2",          kMarkPowerPoints,    kNoStat,  0,                 {}},
+    {"Arma +15",         kMarkFirstWeapon,    kNoStat,  15,                {}},
 });
 // clang-format on
 static_assert(kBackgroundOptions.size() == kOptionCount, "one option per button");
@@ -86,7 +88,7 @@ constexpr int FigureCount(const BackgroundOption& option) {
 // use, with nothing after the last.
 constexpr bool OptionsAreWellFormed() {
     for (const BackgroundOption& option : kBackgroundOptions) {
-        const bool raise = option.Kind == OptionKind::kStatRaise;
+        const bool raise = option.Kind == kStatRaise;
         if (raise != (option.Stat != kNoStat)) return false;
         if (raise && (option.Stat < kFR || option.Stat >= kBonusCount ||
                       !std::string_view(option.Caption).ends_with(kStatNames[option.Stat]) ||
@@ -94,16 +96,23 @@ constexpr bool OptionsAreWellFormed() {
             return false;
         }
         const int count = FigureCount(option);
-        if ((option.Kind == OptionKind::kAddToFigures) != (count > 0)) return false;
+        if ((option.Kind == kAddToFigures) != (count > 0)) return false;
         for (int i = 0; i < kMaxOptionFigures; ++i) {
             if (i < count ? !InRange(option.Figures[i]) : !(option.Figures[i] == kNoFigure)) {
                 return false;
+            }
+            // A figure listed twice would take the amount twice.
+            for (int j = i + 1; j < count; ++j) {
+                if (option.Figures[i] == option.Figures[j]) return false;
             }
         }
     }
     return true;
 }
 static_assert(OptionsAreWellFormed());
+static_assert(NoKeyTwice(kBackgroundOptions, [](const BackgroundOption& option) {
+    return std::string_view(option.Caption);
+}));
 
 // Stat values before a raise that move the stat into a higher bonus band, and by how much the
 // bonus rises. Every other value leaves the bonus as it is.
@@ -172,8 +181,8 @@ void RaiseStat(WindowState& state, int s, double amount) {
     AddToFigure(sheet.StatBonus[si], step, convert);
 
     // The realm is not chosen again: only the stat of the realm already held moves the points.
-    const bool realm_stat =
-        (s == kIN && sheet.RealmName == "Essenza") || (s == kIT && sheet.RealmName == "Flusso");
+    const Realm* realm = RealmGovernedBy(s);
+    const bool realm_stat = realm != nullptr && sheet.RealmName == realm->Name;
     if (realm_stat) {
         if (const auto per_level = PowerPointsPerLevel(convert.RoundedRead(sheet.Stat[si]))) {
             // Replaces the whole text, a power-points mark included.
@@ -208,6 +217,10 @@ void AddHitPointsPerLevel(WindowState& state) {
 
 }  // namespace
 
+std::string_view BackgroundOptionCaption(int index) {
+    return kBackgroundOptions[static_cast<std::size_t>(index)].Caption;
+}
+
 void PayBackgroundPoint(WindowState& state, int index) {
     auto& sheet = state.sheet;
     auto& controls = state.controls;
@@ -225,25 +238,25 @@ void ApplyBackgroundOption(WindowState& state, int index) {
     const auto& convert = state.convert;
 
     switch (option.Kind) {
-        case OptionKind::kStatRaise:
+        case kStatRaise:
             RaiseStat(state, option.Stat, option.Amount);
             break;
-        case OptionKind::kAddToFigures:
+        case kAddToFigures:
             for (int i = 0; i < FigureCount(option); ++i) {
                 const auto figure = option.Figures[static_cast<std::size_t>(i)];
                 AddToFigure(FigureText(sheet, figure), option.Amount, convert);
             }
             break;
-        case OptionKind::kAddToSpellLists:
+        case kAddToSpellLists:
             AddToFigure(sheet.SpellLists, option.Amount, convert);
             break;
-        case OptionKind::kHitPointsPerLevel:
+        case kHitPointsPerLevel:
             AddHitPointsPerLevel(state);
             break;
-        case OptionKind::kMarkPowerPoints:
+        case kMarkPowerPoints:
             sheet.PowerPoints.append(kPowerPointsMark);
             break;
-        case OptionKind::kMarkFirstWeapon:
+        case kMarkFirstWeapon:
             AddToFigure(sheet.Offense[0], option.Amount, convert);
             sheet.Offense[0].append(kWeaponMark);
             sheet.WeaponCaption[0].append(kWeaponCaptionMark);

@@ -1,6 +1,8 @@
 // The final figures: skill totals, late race adjustments, weapon captions, background options.
 #pragma once
 
+#include <string_view>
+
 #include "sheet/WindowState.h"
 
 namespace png {
@@ -14,6 +16,9 @@ void ApplyLateRaceAdjustments(WindowState& state);
 
 // Names in each weapon row's caption the stat that feeds that weapon.
 void SetWeaponCaptions(WindowState& state);
+
+// The caption of option button `index` (0 to 18), which names what the option gives.
+std::string_view BackgroundOptionCaption(int index);
 
 // Pays for option `index` (0 to 18, its button enabled): disables its button, and every button
 // when this is the last point, and spends one background point.

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "rules/final/Final.h"
 #include "rules/final/StatDependents.h"
+#include "rules/race/RaceTable.h"
+#include "sheet/TableChecks.h"
 
 namespace png {
 
@@ -39,8 +42,12 @@ constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAd
     {"Uomo dei Boschi",    {Field::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
 });
 // clang-format on
-static_assert(std::ranges::all_of(kLateAdjustments,
-                                  [](const LateAdjustment& row) { return InRange(row.Figure); }));
+static_assert(std::ranges::all_of(kLateAdjustments, [](const LateAdjustment& row) {
+    return InRange(row.Figure) && IsOneOf(kRaceNames, std::string_view(row.Race));
+}));
+static_assert(NoKeyTwice(kLateAdjustments, [](const LateAdjustment& row) {
+    return std::pair(std::string_view(row.Race), row.Figure);
+}));
 
 constexpr int kShapePerLevel = 10;
 constexpr int kShapeCap = 60;

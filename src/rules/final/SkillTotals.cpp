@@ -6,60 +6,71 @@
 
 #include "rules/final/Final.h"
 #include "rules/final/StatDependents.h"
+#include "sheet/TableChecks.h"
 
 namespace png {
 
 namespace {
 
-// A figure of the totals and what it takes beside its stat's bonus (the armour penalty, or the
-// fixed 5 of "Resistenza Fisica").
-struct TotalRow {
+// What a figure of the totals takes beside its stat's bonus: the penalty of the armour its
+// manoeuvre is for, or the fixed 5 of "Resistenza Fisica". Every other figure takes nothing more.
+struct TotalExtra {
     FigureRef Figure;
     int Extra;
 };
 
 // clang-format off
-constexpr std::array<TotalRow, 27> kTotalRows = std::to_array<TotalRow>({
-    // figure                                         extra
-    {{Field::kOffense, 0},                       0},
-    {{Field::kOffense, 1},                       0},
-    {{Field::kManoeuvre, kNoArmour},             0},
-    {{Field::kManoeuvre, kSoftLeather},        -15},
-    {{Field::kManoeuvre, kRigidLeather},       -30},
-    {{Field::kManoeuvre, kChain},              -45},
-    {{Field::kManoeuvre, kPlate},              -60},
-    {{Field::kGeneralSkill, 0},                  0},   // "Arrampicarsi"
-    {{Field::kGeneralSkill, 1},                  0},   // "Cavalcare"
-    {{Field::kGeneralSkill, 2},                  0},   // "Nuotare"
-    {{Field::kGeneralSkill, 3},                  0},   // "Seguire tracce"
-    {{Field::kSubterfugeSkill, 0},               0},   // "Cogliere alle spalle": no bonus
-    {{Field::kSubterfugeSkill, 1},               0},   // "Nascondersi"
-    {{Field::kSubterfugeSkill, 2},               0},   // "Scassinare"
-    {{Field::kSubterfugeSkill, 3},               0},   // "Disattivare trappole"
-    {{Field::kMagicalSkill, 0},                  0},   // "Lettura Rune"
-    {{Field::kMagicalSkill, 1},                  0},   // "Uso Oggetti Magici"
-    {{Field::kMagicalSkill, 2},                  0},   // "Incantesimi Diretti"
-    {{Field::kVariousSkill, 0},                  0},   // "Percezione"
-    {{Field::kVariousSkill, 1},                  5},   // "Resistenza Fisica"
-    {{Field::kSpecial, 0},                       0},   // "Incantesimi Base": no bonus
-    {{Field::kSpecial, 1},                       0},   // "Leadership"
-    {{Field::kSpecial, 2},                       0},   // "Bonus Difensivo"
-    {{Field::kSpecial, 3},                       0},   // "TR Essenza"
-    {{Field::kSpecial, 4},                       0},   // "TR Flusso"
-    {{Field::kSpecial, 5},                       0},   // "TR Veleni"
-    {{Field::kSpecial, 6},                       0},   // "TR Malattie"
+constexpr auto kTotalExtras = std::to_array<TotalExtra>({
+    // figure                                 extra
+    {{Field::kManoeuvre, kSoftLeather},      -15},
+    {{Field::kManoeuvre, kRigidLeather},     -30},
+    {{Field::kManoeuvre, kChain},            -45},
+    {{Field::kManoeuvre, kPlate},            -60},
+    {{Field::kVariousSkill, 1},                5},   // "Resistenza Fisica"
 });
 // clang-format on
-static_assert(std::ranges::all_of(kTotalRows,
-                                  [](const TotalRow& row) { return InRange(row.Figure); }));
-// Every figure of the totals takes the bonus of a stat, or of none, by StatDependents.
-static_assert(std::ranges::all_of(kTotalRows, [](const TotalRow& total) {
+static_assert(NoKeyTwice(kTotalExtras, [](const TotalExtra& row) { return row.Figure; }));
+// The totals reach exactly the figures of StatDependents, so an extra elsewhere would be lost.
+static_assert(std::ranges::all_of(kTotalExtras, [](const TotalExtra& extra) {
     return std::ranges::any_of(
-        kStatDependents, [&](const StatDependent& row) { return row.Figure == total.Figure; });
+        kStatDependents, [&](const StatDependent& row) { return row.Figure == extra.Figure; });
 }));
 
+int ExtraFor(FigureRef figure) {
+    for (const auto& row : kTotalExtras) {
+        if (row.Figure == figure) return row.Extra;
+    }
+    return 0;
+}
+
+// Whether an earlier row of StatDependents names the figure of row `i` (the weapon rows stand
+// under both "FR" and "AG").
+constexpr bool ListedBefore(std::size_t i) {
+    for (std::size_t j = 0; j < i; ++j) {
+        if (kStatDependents[j].Figure == kStatDependents[i].Figure) return true;
+    }
+    return false;
+}
+
+constexpr std::size_t CountTotalFigures() {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < kStatDependents.size(); ++i) count += ListedBefore(i) ? 0 : 1;
+    return count;
+}
+
+// The figures of the totals: those of StatDependents, each once, in the order of their first row.
+constexpr auto kTotalFigures = [] {
+    std::array<FigureRef, CountTotalFigures()> figures{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kStatDependents.size(); ++i) {
+        if (!ListedBefore(i)) figures[next++] = kStatDependents[i].Figure;
+    }
+    return figures;
+}();
+
 int BonusFor(const WindowState& state, FigureRef figure) {
-    // Always found (checked above); a weapon's variable selects one of its two rows.
+    // Always found: the figure comes from StatDependents; a weapon's variable selects one of its
+    // two rows.
     const auto stat = BonusStatOf(figure, state.vars);
     if (!stat || *stat == kNoStat) return 0;
     return state.convert.RoundedRead(state.sheet.StatBonus[static_cast<std::size_t>(*stat)]);
@@ -69,11 +80,13 @@ int BonusFor(const WindowState& state, FigureRef figure) {
 
 void ApplySkillTotals(WindowState& state) {
     const auto& convert = state.convert;
-    for (const auto& row : kTotalRows) {
-        auto& text = FigureText(state.sheet, row.Figure);
+    // Each figure reads only itself and the stat bonuses, which the totals leave alone, so the
+    // order of the figures does not change the result.
+    for (const FigureRef figure : kTotalFigures) {
+        auto& text = FigureText(state.sheet, figure);
         // The figure is rounded (halves to even) before the bonus is added: 52.5 + 1 gives 53.
-        text =
-            convert.WholeWrite(convert.RoundedRead(text) + BonusFor(state, row.Figure) + row.Extra);
+        text = convert.WholeWrite(convert.RoundedRead(text) + BonusFor(state, figure) +
+                                  ExtraFor(figure));
     }
     state.sheet.PowerPoints = convert.WholeWrite(convert.RoundedRead(state.sheet.PowerPoints) *
                                                  convert.RoundedRead(state.sheet.Level));
@@ -84,8 +97,8 @@ void SetWeaponCaptions(WindowState& state) {
         return std::string(weapon) + " (" +
                kStatNames[static_cast<std::size_t>(WeaponStatIndex(stat_variable))] + ")";
     };
-    state.sheet.WeaponCaption[0] = caption("Arma 1°", state.vars.Weapon1Stat);
-    state.sheet.WeaponCaption[1] = caption("Arma 2°", state.vars.Weapon2Stat);
+    state.sheet.WeaponCaption[0] = caption(kWeaponNames[0], state.vars.Weapon1Stat);
+    state.sheet.WeaponCaption[1] = caption(kWeaponNames[1], state.vars.Weapon2Stat);
 }
 
 }  // namespace png

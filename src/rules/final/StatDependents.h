@@ -56,7 +56,22 @@ inline constexpr auto kStatDependents = std::to_array<StatDependent>({
     {kNoStat, {Field::kSpecial, 0}},           // "Incantesimi Base"
 });
 // clang-format on
-static_assert(kStatDependents.size() == 29, "27 figures, the two weapon rows under both stats");
+// Each figure takes the bonus of one stat, or of none; only the two weapon rows stand twice,
+// under "FR" and under "AG", their stat variables choosing between the two.
+static_assert([] {
+    for (const StatDependent& row : kStatDependents) {
+        int rows = 0;
+        for (const StatDependent& other : kStatDependents) {
+            if (other.Figure != row.Figure) continue;
+            ++rows;
+            if (row.Figure.Group == Field::kOffense && other.Stat != kFR && other.Stat != kAG) {
+                return false;
+            }
+        }
+        if (rows != (row.Figure.Group == Field::kOffense ? 2 : 1)) return false;
+    }
+    return true;
+}());
 static_assert(std::ranges::all_of(kStatDependents,
                                   [](const StatDependent& row) { return InRange(row.Figure); }));
 

@@ -22,7 +22,7 @@ constexpr int kPlateLimit = 45;
 constexpr int kRigidLeatherLimit = 25;
 constexpr int kSoftLeatherLimit = 15;
 constexpr int kNoArmourAfterOverflow = 10;
-constexpr int kChainFreeLevels = 6;  // "only above level 6" of k5LOver6
+constexpr int kChainFreeLevels = 6;  // "only above level 6" of k5PerLevelAbove6
 
 std::size_t Column(ProfessionIndex profession) { return static_cast<std::size_t>(profession); }
 
@@ -58,7 +58,7 @@ void SetRealmAndPowerPoints(WindowState& state, const ProfessionRow& row) {
             realm_stat = state.vars.RealmStat;
             break;
     }
-    state.sheet.RealmName = realm_stat == kIN ? "Essenza" : "Flusso";
+    state.sheet.RealmName = RealmGovernedBy(realm_stat)->Name;
 
     const int stat = convert.RoundedRead(state.sheet.Stat[static_cast<std::size_t>(realm_stat)]);
     // Below every threshold PowerPoints keeps what the race step left.
@@ -86,7 +86,7 @@ bool DevelopsArmour(ProfessionIndex profession) {
 // The development of `increment` at this level, or nothing when it does not apply.
 std::optional<int> Development(const WindowState& state, Increment increment, int level) {
     if (increment == Increment::kNone) return std::nullopt;
-    if (increment == Increment::k5LOver6 &&
+    if (increment == Increment::k5PerLevelAbove6 &&
         !(state.convert.ExactRead(state.sheet.Level) > kChainFreeLevels)) {
         return std::nullopt;
     }

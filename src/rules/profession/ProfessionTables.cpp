@@ -3,6 +3,10 @@
 #include "rules/profession/ProfessionTables.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "rules/race/RaceTable.h"
+#include "sheet/TableChecks.h"
 
 namespace png {
 
@@ -18,13 +22,13 @@ constexpr bool kNo = false;
 
 // clang-format off
 constexpr std::array<ProfessionRow, kProfessionCount> kProfessionTable = std::to_array<ProfessionRow>({
-    // name        code          prime  realm                              dice  spell lists              trial below  armour in the roster
-    {"Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0,           RosterArmour::kHeaviestWorn},
-    {"Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20,          RosterArmour::kLeather},
-    {"Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0,           RosterArmour::kHeaviestWorn},
-    {"Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0,           RosterArmour::kNone},
-    {"Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40,          RosterArmour::kHeaviestWorn},
-    {"Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0,           RosterArmour::kLeather},
+    // index     name        code          prime  realm                              dice  spell lists              trial below  armour in the roster
+    {kGuerriero, "Guerriero", "Guerriero",  kFR,   RealmRule::kEssenzaIfInAtLeastIt,  2.0,  SpellListRule::kNone,     0,           RosterArmour::kHeaviestWorn},
+    {kRanger,    "Ranger",    "Ranger   ",  kCO,   RealmRule::kFlusso,                1.5,  SpellListRule::kTrials,   20,          RosterArmour::kLeather},
+    {kScout,     "Scout",     "Scout    ",  kAG,   RealmRule::kEssenzaIfInAboveIt,    1.5,  SpellListRule::kNone,     0,           RosterArmour::kHeaviestWorn},
+    {kMago,      "Mago",      "Mago     ",  kIN,   RealmRule::kEssenza,               1.0,  SpellListRule::kAddLevel, 0,           RosterArmour::kNone},
+    {kBardo,     "Bardo",     "Bardo    ",  kPR,   RealmRule::kEssenza,               1.0,  SpellListRule::kTrials,   40,          RosterArmour::kHeaviestWorn},
+    {kAnimista,  "Animista",  "Animista ",  kIT,   RealmRule::kFlusso,                1.0,  SpellListRule::kAddLevel, 0,           RosterArmour::kLeather},
 });
 
 namespace {
@@ -54,23 +58,23 @@ std::optional<int> PowerPointsPerLevel(int realm_stat) {
 }
 
 constexpr std::array<DevelopmentRow, 16> kDevelopmentTable = std::to_array<DevelopmentRow>({
-    // figure                                    Guerriero Ranger Scout     Mago   Bardo  Animista
-    {{kManoeuvre,       kChain},                {k10L,     k5L,   k5LOver6, kNone, kNone, k5LOver6}},  // "Corazza di Maglia"
-    {{kManoeuvre,       kRigidLeather},         {k5L,      k5L,   k5L,      kNone, kNone, k5L}},       // "Cuoio Rinforzato"
-    {{kOffense,         0},                     {k10L,     k10L,  k10L,     kNone, k5L,   k5L}},
-    {{kOffense,         1},                     {k5L,      kNone, kNone,    kNone, k5L,   kNone}},
-    {{kGeneralSkill,    0},                     {kH1,      k5L,   kH1,      kH1,   kH1,   kQ3}},       // "Arrampicarsi"
-    {{kGeneralSkill,    1},                     {kH1,      k5L,   kH1,      kH1,   kH1,   kQ2}},       // "Cavalcare"
-    {{kGeneralSkill,    2},                     {kH0,      k5L,   kH0,      kH0,   kH0,   kQ1}},       // "Nuotare"
-    {{kGeneralSkill,    3},                     {kH0,      k5L,   kH0,      kH0,   kH0,   kH0}},       // "Seguire tracce"
-    {{kSubterfugeSkill, 0},                     {kH1,      kH1,   k5L,      kNone, kH1,   kH1}},       // "Cogliere alle spalle"
-    {{kSubterfugeSkill, 1},                     {kH1,      kH1,   k10L,     kNone, kH1,   kH1}},       // "Nascondersi"
-    {{kSubterfugeSkill, 2},                     {kH0,      kH0,   k5L,      kNone, kH0,   kH0}},       // "Scassinare"
-    {{kSubterfugeSkill, 3},                     {kH0,      kH0,   k5L,      kNone, kH0,   kH0}},       // "Disattivare trappole"
-    {{kMagicalSkill,    0},                     {kNone,    kNone, kNone,    k5L,   k5L,   k5L}},       // "Lettura Rune"
-    {{kMagicalSkill,    1},                     {kNone,    kNone, kNone,    k5L,   k5L,   k5L}},       // "Uso Oggetti Magici"
-    {{kMagicalSkill,    2},                     {kNone,    kNone, kNone,    k10L,  k5L,   k5L}},       // "Incantesimi Diretti"
-    {{kVariousSkill,    0},                     {k5L,      k5L,   k5L,      k5L,   k10L,  kNone}},     // "Percezione"
+    // figure                      Guerriero          Ranger             Scout              Mago               Bardo              Animista
+    {{kManoeuvre, kChain},        {k10PerLevel,       k5PerLevel,        k5PerLevelAbove6,  kNone,             kNone,             k5PerLevelAbove6}},   // "Corazza di Maglia"
+    {{kManoeuvre, kRigidLeather}, {k5PerLevel,        k5PerLevel,        k5PerLevel,        kNone,             kNone,             k5PerLevel}},         // "Cuoio Rinforzato"
+    {{kOffense, 0},               {k10PerLevel,       k10PerLevel,       k10PerLevel,       kNone,             k5PerLevel,        k5PerLevel}},
+    {{kOffense, 1},               {k5PerLevel,        kNone,             kNone,             kNone,             k5PerLevel,        kNone}},
+    {{kGeneralSkill, 0},          {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom1}},  // "Arrampicarsi"
+    {{kGeneralSkill, 1},          {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom2}},  // "Cavalcare"
+    {{kGeneralSkill, 2},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per4LevelsFrom3}},  // "Nuotare"
+    {{kGeneralSkill, 3},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Seguire tracce"
+    {{kSubterfugeSkill, 0},       {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5PerLevel,        kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},  // "Cogliere alle spalle"
+    {{kSubterfugeSkill, 1},       {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k10PerLevel,       kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},  // "Nascondersi"
+    {{kSubterfugeSkill, 2},       {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Scassinare"
+    {{kSubterfugeSkill, 3},       {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Disattivare trappole"
+    {{kMagicalSkill, 0},          {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},         // "Lettura Rune"
+    {{kMagicalSkill, 1},          {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},         // "Uso Oggetti Magici"
+    {{kMagicalSkill, 2},          {kNone,             kNone,             kNone,             k10PerLevel,       k5PerLevel,        k5PerLevel}},         // "Incantesimi Diretti"
+    {{kVariousSkill, 0},          {k5PerLevel,        k5PerLevel,        k5PerLevel,        k5PerLevel,        k10PerLevel,       kNone}},              // "Percezione"
 });
 
 constexpr std::array<CompressionRow, 5> kCompressionTable = std::to_array<CompressionRow>({
@@ -102,6 +106,35 @@ constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBo
     {{kSpecial,         0},                   {0,        0,     0,    2,   1,    2}},  // "Incantesimi Base"
 });
 // clang-format on
+// Each row stands at the place of its ProfessionIndex, and names a profession of its own.
+static_assert([] {
+    for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {
+        if (kProfessionTable[i].Index != static_cast<ProfessionIndex>(i)) return false;
+    }
+    return true;
+}());
+static_assert(NoKeyTwice(kProfessionTable,
+                         [](const ProfessionRow& row) { return std::string_view(row.Name); }));
+// The race step offers professions by name: each name it offers is a row of this table, once per
+// group.
+static_assert(std::ranges::all_of(kProfessionOffers, [](const ProfessionOffer& offer) {
+    for (std::size_t i = 0; i < offer.Professions.size(); ++i) {
+        const std::string_view name = OfferedName(offer.Professions[i]);
+        if (name.empty()) continue;
+        if (std::ranges::none_of(kProfessionTable,
+                                 [&](const ProfessionRow& row) { return name == row.Name; })) {
+            return false;
+        }
+        for (std::size_t j = i + 1; j < offer.Professions.size(); ++j) {
+            if (OfferedName(offer.Professions[j]) == name) return false;
+        }
+    }
+    return true;
+}));
+// A figure, or a group, listed twice would be taken once and the other row ignored.
+static_assert(NoKeyTwice(kDevelopmentTable, [](const DevelopmentRow& row) { return row.Figure; }));
+static_assert(NoKeyTwice(kLevelBonusTable, [](const LevelBonusRow& row) { return row.Figure; }));
+static_assert(NoKeyTwice(kCompressionTable, [](const CompressionRow& row) { return row.Group; }));
 static_assert(std::ranges::all_of(kDevelopmentTable,
                                   [](const DevelopmentRow& row) { return InRange(row.Figure); }));
 static_assert(std::ranges::all_of(kLevelBonusTable,

@@ -24,6 +24,21 @@ enum ProfessionIndex : int {
     kProfessionCount
 };
 
+// A realm of magic, as RealmName shows it, and the stat that governs it.
+struct Realm {
+    int Stat;
+    std::string_view Name;
+};
+inline constexpr auto kRealms = std::to_array<Realm>({{kIN, "Essenza"}, {kIT, "Flusso"}});
+
+// The realm that `stat` governs, or nullptr when it governs none.
+constexpr const Realm* RealmGovernedBy(int stat) {
+    for (const Realm& realm : kRealms) {
+        if (realm.Stat == stat) return &realm;
+    }
+    return nullptr;
+}
+
 // How the realm of magic is chosen. "Essenza" is governed by IN, "Flusso" by IT.
 enum class RealmRule {
     kEssenza,               // always "Essenza"
@@ -47,9 +62,10 @@ enum class RosterArmour {
 };
 
 struct ProfessionRow {
-    const char* Name;  // the profession list's text
-    const char* Code;  // ProfessionCode: the name padded with blanks to nine characters
-    int PrimeStat;     // raised to 90
+    ProfessionIndex Index;  // the row's own place in the table, checked at compile time
+    const char* Name;       // the profession list's text
+    const char* Code;       // ProfessionCode: the name padded with blanks to nine characters
+    int PrimeStat;          // raised to 90
     RealmRule Realm;
     double DicePerLevel;  // hit-point dice: Int(dice_per_level * Level), at most kMaxHitDice
     SpellListRule SpellLists;
@@ -66,40 +82,41 @@ inline constexpr int kMaxHitDice = 15;
 // threshold, where PowerPoints keeps its text.
 std::optional<int> PowerPointsPerLevel(int realm_stat);
 
-// What development adds at level L, Int being the floor.
+// What development adds at level L, Int being the floor. "From n": the first level at which the
+// increment gives 5.
 enum class Increment {
     kNone,
-    k5L,       // 5 * L
-    k10L,      // 10 * L
-    kH1,       // 5 * Int((L + 1) / 2)
-    kH0,       // 5 * Int(L / 2)
-    kQ3,       // 5 * Int((L + 3) / 4)
-    kQ2,       // 5 * Int((L + 2) / 4)
-    kQ1,       // 5 * Int((L + 1) / 4)
-    k5LOver6,  // 5 * L, but only when Level (exact read) is above 6
+    k5PerLevel,         // 5 * L
+    k10PerLevel,        // 10 * L
+    k5Per2LevelsFrom1,  // 5 * Int((L + 1) / 2)
+    k5Per2LevelsFrom2,  // 5 * Int(L / 2)
+    k5Per4LevelsFrom1,  // 5 * Int((L + 3) / 4)
+    k5Per4LevelsFrom2,  // 5 * Int((L + 2) / 4)
+    k5Per4LevelsFrom3,  // 5 * Int((L + 1) / 4)
+    k5PerLevelAbove6,   // 5 * L, but only when Level (exact read) is above 6
 };
 
-// The amount of `increment` at level `level` (at least 1). k5LOver6 gives 5 * L here; its level
-// test is the caller's, on the exact read of Level.
+// The amount of `increment` at level `level` (at least 1). k5PerLevelAbove6 gives 5 * L here; its
+// level test is the caller's, on the exact read of Level.
 constexpr int IncrementAmount(Increment increment, int level) {
     switch (increment) {
         case Increment::kNone:
             return 0;
-        case Increment::k5L:
+        case Increment::k5PerLevel:
             return 5 * level;
-        case Increment::k10L:
+        case Increment::k10PerLevel:
             return 10 * level;
-        case Increment::kH1:
+        case Increment::k5Per2LevelsFrom1:
             return 5 * ((level + 1) / 2);
-        case Increment::kH0:
+        case Increment::k5Per2LevelsFrom2:
             return 5 * (level / 2);
-        case Increment::kQ3:
+        case Increment::k5Per4LevelsFrom1:
             return 5 * ((level + 3) / 4);
-        case Increment::kQ2:
+        case Increment::k5Per4LevelsFrom2:
             return 5 * ((level + 2) / 4);
-        case Increment::kQ1:
+        case Increment::k5Per4LevelsFrom3:
             return 5 * ((level + 1) / 4);
-        case Increment::k5LOver6:
+        case Increment::k5PerLevelAbove6:
             return 5 * level;
     }
     return 0;

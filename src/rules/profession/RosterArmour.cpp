@@ -6,9 +6,9 @@ namespace png {
 // Before any profession every armour is weighed, as for the professions that wear the heaviest.
 ArmourIndex ChooseRosterArmour(const WindowState& state) {
     const auto profession = FindProfession(state.controls.ProfessionSelected);
-    const RosterArmour rule = profession
-                                ? kProfessionTable[static_cast<std::size_t>(*profession)].ArmourInRoster
-                                : RosterArmour::kHeaviestWorn;
+    const RosterArmour rule =
+        profession ? kProfessionTable[static_cast<std::size_t>(*profession)].ArmourInRoster
+                   : RosterArmour::kHeaviestWorn;
     const auto& manoeuvre = state.sheet.Manoeuvre;
     const auto& convert = state.convert;
     if (rule == RosterArmour::kNone) return kNoArmour;

@@ -3,18 +3,22 @@
 
 #include <algorithm>
 
+#include "sheet/TableChecks.h"
+
 namespace png {
 
-// Columns: name, code, weapon 1 stat, weapon 2 stat, spell-list chance (%), background points,
-// presence limit of the elf rule (0 for none),
-// stat-bonus changes {FR, AG, CO, IN, IT, PR}, leadership ({} when the race has none),
-// resistance rolls {Essenza, Flusso, Veleni, Malattie}, manoeuvre by armour {none .. plate},
-// offense {weapon 1, weapon 2}, general skills, subterfuge skills, magical skills {0, 1},
-// various skills {Percezione, Resistenza Fisica}, secondary skills {slot, name, value}.
+// Columns: name; code in the roster; wpn: the stat of weapon 1 and 2 (0 "AG", 1 "FR"); spl: the
+// percent chance of a spell list; bg: background points; elf: the presence limit of the elf rule
+// (0 for none); the stat-bonus changes; ld: leadership ({} for none); the resistance rolls against
+// Essenza, Flusso, Veleni and Malattie; manoeuvre by armour; offense of weapon 1 and 2; the
+// general, subterfuge and magical skills; various: Percezione and Resistenza Fisica; the
+// secondary skills.
 // "Umli" has no second weapon stat of its own: 0, so that Weapon2Stat never keeps the previous
 // race's value.
 // clang-format off
 constexpr std::array<RaceRow, kRaceCount> kRaceTable = std::to_array<RaceRow>({
+    // name               code       wpn    spl bg elf  stat-bonus changes            ld    resistance rolls    manoeuvre             offense   general           subterfuge        magical   various   secondary skills
+    //                               1  2   %          FR   AG   CO   IN   IT   PR         Es   Fl   Vl   Ml    NA  CG  CR  CM  CP     1   2     0   1   2   3     0   1   2   3     0   1    Per  PF   {slot, name, value}
     {"Hobbit",           "Hobbit   ", 0, 0,  0, 5, 0, {-20,  15,  15,   0,  -5,  -5}, {}, { 50,  20,  30,  15}, { 5,  0,  0,  0,  0}, {10, 10}, {10,  0,  0,  0}, { 0, 25,  5,  5}, { 0,  0}, {20, 12}, {{}}},
     {"Umli",             "Umli     ", 1, 0,  5, 4, 0, {  5,   0,  10,   0,  -5,  -5}, {}, { 20,   0,   5,   5}, { 5, 15, 15,  0,  0}, {15,  5}, { 0,  0,  5,  0}, { 0,  5,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BD Freddo", 30}, {3, "BD Caldo", -15}}}},
     {"Nano",             "Nano     ", 1, 0,  3, 4, 0, {  5,  -5,  15,   0,  -5,  -5}, {}, { 40,   0,  10,  10}, { 5,  0,  5, 15,  0}, {20,  5}, { 5,  0,  0,  0}, { 0,  0,  5,  5}, { 0,  0}, {10, 18}, {{{2, "TR Freddo", 30}, {3, "TR Caldo", 30}}}},
@@ -59,22 +63,27 @@ constexpr bool RaceNamesAreTheTableSorted() {
 }
 static_assert(RaceNamesAreTheTableSorted());
 
-// Professions offered, in the profession list's order; races that are offered them.
-// clang-format off
-constexpr std::array<ProfessionOffer, kProfessionOfferCount> kProfessionOffers = {{
-    {{"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"}, {"Cittadino", "Corsaro", "Dorwinion", "Dunedain", "Dunlandiano", "Elfo Noldor", "Elfo Silvano", "Elfo Sindar", "Esterling", "Haradrim", "Lossoth", "Mezzelfo", "Mezzorco", "Nùmenoreano Nero", "Rohirrim", "Umli", "Uomo dei Boschi", "Variag"}},
-    {{"Guerriero", "Scout", "Ranger",         "Animista", "Bardo"}, {"Beorniano"}},
-    {{"Guerriero", "Scout", "Ranger",         "Animista"         }, {"Wose"}},
-    {{"Guerriero", "Scout", "Ranger"                             }, {"Contadino"}},
-    {{"Guerriero", "Scout",                   "Animista"         }, {"Nano"}},
-    {{"Guerriero", "Scout"                                       }, {"Hobbit", "Orchetto", "Uruk-hai"}},
-    {{"Guerriero"                                                }, {"Mezzotroll", "Olog-hai", "Troll"}},
-}};
-// clang-format on
-// A row too few would be value-initialised, with empty names.
-static_assert(std::ranges::none_of(kProfessionOffers, [](const ProfessionOffer& offer) {
-    return offer.Professions.front().empty() || offer.Races.front().empty();
-}));
+// Every race of the list stands in exactly one group, and a group names only races of the list
+// (the professions it names are checked against the profession table there). A row too few would
+// be value-initialised, with empty names.
+constexpr bool EachRaceInOneOffer() {
+    for (const ProfessionOffer& offer : kProfessionOffers) {
+        if (offer.Professions.front() == nullptr || offer.Races.front() == nullptr) return false;
+        for (const char* race : offer.Races) {
+            if (race != nullptr && !IsOneOf(kRaceNames, OfferedName(race))) return false;
+        }
+    }
+    for (const std::string_view race : kRaceNames) {
+        int groups = 0;
+        for (const ProfessionOffer& offer : kProfessionOffers) {
+            groups += std::ranges::count_if(
+                offer.Races, [&](const char* place) { return OfferedName(place) == race; });
+        }
+        if (groups != 1) return false;
+    }
+    return true;
+}
+static_assert(EachRaceInOneOffer());
 
 const RaceRow* FindRaceRow(std::string_view name) {
     const auto row = std::find_if(kRaceTable.begin(), kRaceTable.end(),
@@ -85,10 +94,13 @@ const RaceRow* FindRaceRow(std::string_view name) {
 std::vector<std::string> ProfessionsOpenTo(std::string_view race) {
     if (race.empty()) return {};  // would match the empty places of the groups
     for (const ProfessionOffer& offer : kProfessionOffers) {
-        if (std::find(offer.Races.begin(), offer.Races.end(), race) == offer.Races.end()) continue;
+        if (std::ranges::none_of(offer.Races,
+                                 [&](const char* place) { return OfferedName(place) == race; })) {
+            continue;
+        }
         std::vector<std::string> professions;
-        for (std::string_view profession : offer.Professions) {
-            if (!profession.empty()) professions.emplace_back(profession);
+        for (const char* profession : offer.Professions) {
+            if (profession != nullptr) professions.emplace_back(profession);
         }
         return professions;
     }

@@ -70,14 +70,28 @@ inline constexpr std::size_t kMostProfessionsPerOffer = 6;
 inline constexpr std::size_t kMostRacesPerOffer = 18;
 
 // A group of races and the professions open to each of them, in the order the profession list
-// shows them. Unused places at the end of both arrays are empty.
+// shows them. Unused places at the end of both arrays are null.
 struct ProfessionOffer {
-    std::array<std::string_view, kMostProfessionsPerOffer> Professions;
-    std::array<std::string_view, kMostRacesPerOffer> Races;
+    std::array<const char*, kMostProfessionsPerOffer> Professions;
+    std::array<const char*, kMostRacesPerOffer> Races;
 };
 
+// A name of an offer's place, "" for an unused place.
+constexpr std::string_view OfferedName(const char* place) { return place == nullptr ? "" : place; }
+
 inline constexpr std::size_t kProfessionOfferCount = 7;
-extern const std::array<ProfessionOffer, kProfessionOfferCount> kProfessionOffers;
+// Professions offered, in the profession list's order; races that are offered them.
+// clang-format off
+constexpr std::array<ProfessionOffer, kProfessionOfferCount> kProfessionOffers = {{
+    {{"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"}, {"Cittadino", "Corsaro", "Dorwinion", "Dunedain", "Dunlandiano", "Elfo Noldor", "Elfo Silvano", "Elfo Sindar", "Esterling", "Haradrim", "Lossoth", "Mezzelfo", "Mezzorco", "Nùmenoreano Nero", "Rohirrim", "Umli", "Uomo dei Boschi", "Variag"}},
+    {{"Guerriero", "Scout", "Ranger",         "Animista", "Bardo"}, {"Beorniano"}},
+    {{"Guerriero", "Scout", "Ranger",         "Animista"         }, {"Wose"}},
+    {{"Guerriero", "Scout", "Ranger"                             }, {"Contadino"}},
+    {{"Guerriero", "Scout",                   "Animista"         }, {"Nano"}},
+    {{"Guerriero", "Scout"                                       }, {"Hobbit", "Orchetto", "Uruk-hai"}},
+    {{"Guerriero"                                                }, {"Mezzotroll", "Olog-hai", "Troll"}},
+}};
+// clang-format on
 
 // The professions open to `race`, in list order; empty when the race is not in any group.
 std::vector<std::string> ProfessionsOpenTo(std::string_view race);

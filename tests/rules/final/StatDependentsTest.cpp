@@ -1,8 +1,6 @@
 // The table of which figures take which stat's bonus.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "rules/final/StatDependents.h"
 
 namespace png {
@@ -20,22 +18,13 @@ TEST(StatDependents, EachWeaponRowTakesExactlyOneBonus) {
     }
 }
 
-TEST(StatDependents, CountsPerStatAndFiguresOutsideTheTable) {
-    const FormVariables vars;  // both weapons on "AG"
-    std::map<int, int> per_stat;
-    for (const auto& row : kStatDependents) {
-        if (RowApplies(row, vars)) ++per_stat[row.Stat];
-    }
-    EXPECT_EQ(per_stat[kFR], 2);
-    EXPECT_EQ(per_stat[kAG], 9);
-    EXPECT_EQ(per_stat[kCO], 3);
-    EXPECT_EQ(per_stat[kIN], 4);
-    EXPECT_EQ(per_stat[kIT], 5);
-    EXPECT_EQ(per_stat[kPR], 2);
-    EXPECT_EQ(per_stat[kNoStat], 2);
+// Which stat each figure takes is worked out by hand in the totals' tests, with bonuses that tell
+// the stats apart in any sum; this is the lookup for the figures the table leaves out.
+TEST(StatDependents, FiguresOutsideTheTableOrUnderNoStatTakeNoBonus) {
+    const FormVariables vars;
     EXPECT_EQ(BonusStatOf({Field::kVariousSkill, 2}, vars), std::nullopt);
     EXPECT_EQ(BonusStatOf({Field::kSpecial, 0}, vars), kNoStat);
-    EXPECT_EQ(BonusStatOf({Field::kSpecial, 6}, vars), kCO);
+    EXPECT_EQ(BonusStatOf({Field::kSubterfugeSkill, 0}, vars), kNoStat);
 }
 
 }  // namespace
