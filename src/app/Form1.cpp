@@ -42,6 +42,16 @@ constexpr const char* kDiscardRosterQuestion =
 constexpr const char* kDiscardRosterGoOn = "Chiudi";
 constexpr const char* kDiscardRosterKeep = "Annulla";
 
+// What the user is told when a click is taken back because a figure would pass what the sheet
+// holds (32767 at most) at the character's level.
+constexpr const char* kProfessionLevelTooHigh =
+    "Il livello è troppo alto per questa professione: alcuni valori supererebbero 32767, il "
+    "massimo che la scheda può contenere. La professione non è stata scelta: abbassa il livello "
+    "con \"-\" e sceglila di nuovo.";
+constexpr const char* kOptionLevelTooHigh =
+    "Il livello è troppo alto per questa opzione: alcuni valori supererebbero 32767, il massimo "
+    "che la scheda può contenere. L'opzione non è stata presa e il punto non è stato speso.";
+
 QColor Grey(int level) { return QColor(level, level, level); }
 
 void SetColours(QWidget* widget, QPalette::ColorRole background, const QColor& back,
@@ -255,14 +265,23 @@ void Form1::Wire() {
     connect(list1_, &SelectionList::userSelected, this,
             [this](const QString& race) { Run([&] { engine_.ChooseRace(race.toStdString()); }); });
     connect(list2_, &SelectionList::userSelected, this, [this](const QString& profession) {
-        Run([&] { engine_.ChooseProfession(profession.toStdString()); });
+        auto outcome = ClickOutcome::kIgnored;
+        Run([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
+        if (outcome == ClickOutcome::kLevelTooHigh) {
+            notifier_.Warn(windowTitle(), Text(kProfessionLevelTooHigh));
+        }
     });
     connect(command2_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.LevelDown(); }); });
     connect(command3_, &QPushButton::clicked, this, [this] { Run([this] { engine_.LevelUp(); }); });
     for (std::size_t i = 0; i < command1_.size(); ++i) {
-        connect(command1_[i], &QPushButton::clicked, this,
-                [this, i] { Run([&] { engine_.TakeBackgroundOption(static_cast<int>(i)); }); });
+        connect(command1_[i], &QPushButton::clicked, this, [this, i] {
+            auto outcome = ClickOutcome::kIgnored;
+            Run([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
+            if (outcome == ClickOutcome::kLevelTooHigh) {
+                notifier_.Warn(windowTitle(), Text(kOptionLevelTooHigh));
+            }
+        });
     }
     connect(command4_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.AppendRosterRow(); }); });

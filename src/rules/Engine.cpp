@@ -30,6 +30,19 @@ void Engine::Restore(const SheetSnapshot& snapshot) {
     random_.Rewind(snapshot.random_place);
 }
 
+template <typename Steps>
+ClickOutcome Engine::WithinSixteenBits(Steps steps) {
+    const SheetSnapshot before = Snapshot();
+    const auto clamps = state_.convert.saturation_count();
+    steps();
+    if (state_.convert.saturation_count() == clamps &&
+        FiguresWithinSixteenBits(state_.sheet, state_.convert)) {
+        return ClickOutcome::kTaken;
+    }
+    Restore(before);
+    return ClickOutcome::kLevelTooHigh;
+}
+
 void Engine::LoadWindow() {
     state_.vars.RollThreshold = kStartRollThreshold;
     ShowRollThreshold(state_);
@@ -46,19 +59,23 @@ void Engine::ChooseRace(const std::string& name) {
     ApplyRaceRow(state_, random_, *row);
 }
 
-void Engine::ChooseProfession(const std::string& name) {
+ClickOutcome Engine::ChooseProfession(const std::string& name) {
     const auto& controls = state_.controls;
-    if (!controls.ProfessionListEnabled) return;
-    if (std::ranges::find(controls.ProfessionItems, name) == controls.ProfessionItems.end()) return;
+    if (!controls.ProfessionListEnabled) return ClickOutcome::kIgnored;
+    if (std::ranges::find(controls.ProfessionItems, name) == controls.ProfessionItems.end()) {
+        return ClickOutcome::kIgnored;
+    }
     const auto profession = FindProfession(name);
-    if (!profession) return;  // an entry that names no profession
+    if (!profession) return ClickOutcome::kIgnored;  // an entry that names no profession
 
-    RecordProfession(state_, *profession);
-    OpenBackgroundOptions(state_.controls);
-    DevelopProfession(state_, random_, *profession);
-    ApplySkillTotals(state_);
-    ApplyLateRaceAdjustments(state_);
-    SetWeaponCaptions(state_);
+    return WithinSixteenBits([&] {
+        RecordProfession(state_, *profession);
+        OpenBackgroundOptions(state_.controls);
+        DevelopProfession(state_, random_, *profession);
+        ApplySkillTotals(state_);
+        ApplyLateRaceAdjustments(state_);
+        SetWeaponCaptions(state_);
+    });
 }
 
 void Engine::LevelDown() {
@@ -90,12 +107,16 @@ void Engine::StepRollThreshold() {
 
 void Engine::RevealResetButton() { state_.controls.ResetVisible = true; }
 
-void Engine::TakeBackgroundOption(int index) {
-    if (index < 0 || index >= kOptionCount) return;
-    if (!state_.controls.OptionEnabled[static_cast<std::size_t>(index)]) return;
+ClickOutcome Engine::TakeBackgroundOption(int index) {
+    if (index < 0 || index >= kOptionCount) return ClickOutcome::kIgnored;
+    if (!state_.controls.OptionEnabled[static_cast<std::size_t>(index)]) {
+        return ClickOutcome::kIgnored;
+    }
 
-    PayBackgroundPoint(state_, index);
-    ApplyBackgroundOption(state_, index);
+    return WithinSixteenBits([&] {
+        PayBackgroundPoint(state_, index);
+        ApplyBackgroundOption(state_, index);
+    });
 }
 
 void Engine::AppendRosterRow() {

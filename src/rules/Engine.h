@@ -1,17 +1,21 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "sheet/FigureRange.h"
 #include "sheet/RandomSource.h"
 #include "sheet/WindowState.h"
 
 namespace png {
 
-// The highest level: the largest at which no figure leaves the signed 16-bit range in any rule
-// (a first weapon of 25 developed by 10 per level is the first to overflow above it).
-inline constexpr std::int16_t kMaxLevel = 3274;
+// What became of a click whose arithmetic works on signed 16-bit figures.
+enum class ClickOutcome {
+    kIgnored,       // the control takes no such click: nothing changed, nothing drawn
+    kTaken,         // the click ran to its end
+    kLevelTooHigh,  // a figure would have left the signed 16-bit range at this level: the whole
+                    // click was taken back, the random source's place included
+};
 
 // Holds the sheet, the form variables, the control states and the roster text, and runs each
 // user action to completion. Each handler below is the whole of its action: it checks its input,
@@ -50,11 +54,13 @@ class Engine {
     // A selection in the profession list, for one of its entries while it is enabled: develops the
     // character in that profession at its level, adds the totals and the late race adjustments
     // and names the weapons. Draws the hit-point dice and, for "Ranger" and "Bardo", the
-    // Level + 1 spell-list trials.
-    void ChooseProfession(const std::string& name);
+    // Level + 1 spell-list trials. At a level where a figure would leave the signed 16-bit
+    // range, changes nothing, leaves the random source where it was, and says so.
+    ClickOutcome ChooseProfession(const std::string& name);
     // "-", while the level buttons are enabled: one level less, never below 1. Draws nothing.
     void LevelDown();
-    // "+", while the level buttons are enabled: one level more, up to kMaxLevel. Draws nothing.
+    // "+", while the level buttons are enabled: one level more, up to kMaxLevel (32767). Draws
+    // nothing.
     void LevelUp();
     // A click on the roll threshold's label: the threshold rises by 2, from 102 back to 20, and
     // the label shows it. Draws nothing.
@@ -62,8 +68,9 @@ class Engine {
     // The pointer over the reset button's hot area: the button shows.
     void RevealResetButton();
     // A click on option button `index` (0 to 18) while it is enabled: pays one background point
-    // and applies the option. Draws nothing.
-    void TakeBackgroundOption(int index);
+    // and applies the option. Draws nothing. Where a figure would leave the signed 16-bit range,
+    // changes nothing and says so.
+    ClickOutcome TakeBackgroundOption(int index);
     // "Inserisci": hides the reset button, chooses the armour for the row (sets ArmourCode) and
     // appends CR LF and the character's row to the roster text, keeping everything before it.
     void AppendRosterRow();
@@ -73,6 +80,12 @@ class Engine {
     void SetRosterText(std::string text);
 
   private:
+    // Runs `steps`, the steps of one click; when a figure left the signed 16-bit range on the way
+    // (a whole write or a rounded read had to clamp, or a figure ends outside the range), puts
+    // everything back as it was before them.
+    template <typename Steps>
+    ClickOutcome WithinSixteenBits(Steps steps);
+
     RandomSource& random_;
     WindowState state_;
 };

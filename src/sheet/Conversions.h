@@ -39,8 +39,8 @@ class Conversions {
     double ExactRead(std::string_view text) const;
 
     // How many whole writes and rounded reads so far had to clamp their value into the signed
-    // 16-bit range (or met a value that is not a number). No rule needs to at any level up to
-    // the highest, so a count above 0 means a figure left the range.
+    // 16-bit range (or met a value that is not a number): a figure left the range. The engine
+    // takes back a click during which the count grew.
     std::uint64_t saturation_count() const { return saturation_count_; }
 
   private:

@@ -20,6 +20,7 @@
 #include "roster/Roster.h"
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
+#include "sheet/FigureRange.h"
 #include "support/PlainNumber.h"
 #include "support/RecordingPrinter.h"
 
@@ -110,12 +111,15 @@ rc::Gen<std::string> TypedText() {
                         });
 }
 
-// A run of clicks: mostly short, sometimes long, now and then past the highest level.
+// A run of clicks: mostly short, sometimes long, now and then to the levels where a profession's
+// figures leave 16 bits, and past the highest level.
 rc::Gen<int> RunLength() {
     return rc::gen::weightedOneOf<int>({
         {10, rc::gen::inRange(1, 6)},
         {3, rc::gen::inRange(6, 60)},
         {1, rc::gen::inRange(60, 3400)},
+        {1, rc::gen::inRange(3200, 7000)},
+        {1, rc::gen::just(33000)},
     });
 }
 
@@ -184,7 +188,13 @@ struct Tally {
     std::size_t options_taken = 0;
     std::size_t rows_inserted = 0;
     int highest_level = 1;
+    std::size_t refused = 0;  // clicks taken back at a level too high for them
 };
+
+// Up to this level every race with every profession and every option keeps its figures within 16
+// bits: the "Olog-hai" first weapon of 25 that a "Guerriero" develops by 10 a level is the first
+// to leave them, at 3275.
+constexpr int kEveryFigureFitsUpTo = 3274;
 
 void Require(bool holds, const std::string& what) {
     if (!holds) RC_FAIL(what);
@@ -228,6 +238,15 @@ class Session {
         Require(engine_.state().vars == before.vars, what + ": a form variable changed");
         Require(engine_.controls() == before.controls, what + ": a control changed");
         Require(engine_.roster() == before.roster, what + ": the roster changed");
+    }
+
+    // A click taken back: nothing changed, the random source back where it was, and only above
+    // the levels at which every race and profession keeps its figures within 16 bits.
+    void RequireRefused(const State& before, std::size_t draws, const std::string& what) {
+        RequireUnchanged(before, what + " refused");
+        RequireDraws(draws, 0, what + " refused");
+        Require(model_.level > kEveryFigureFitsUpTo,
+                what + " refused at level " + std::to_string(model_.level));
     }
 
     void RequireDraws(std::size_t draws_before, std::size_t expected, const std::string& what) {
@@ -344,14 +363,20 @@ class Session {
     }
 
     void ChooseProfession(const std::string& name, const State& before, std::size_t draws) {
-        engine_.ChooseProfession(name);
+        const ClickOutcome outcome = engine_.ChooseProfession(name);
         ++tally_.clicks;
         const auto offer = OfferFor(model_.race);
         const bool allowed = model_.phase == Phase::kRaceChosen &&
                              std::find(offer.begin(), offer.end(), name) != offer.end();
+        Require((outcome == ClickOutcome::kIgnored) == !allowed, "the profession click's outcome");
         if (!allowed) {
             RequireUnchanged(before, "a profession the window would not allow");
             RequireDraws(draws, 0, "a profession the window would not allow");
+            return;
+        }
+        if (outcome == ClickOutcome::kLevelTooHigh) {
+            ++tally_.refused;
+            RequireRefused(before, draws, "profession " + name);
             return;
         }
         const ProfessionFacts* facts = FactsFor(name);
@@ -383,13 +408,19 @@ class Session {
     }
 
     void TakeOption(int index, const State& before, std::size_t draws) {
-        engine_.TakeBackgroundOption(index);
+        const ClickOutcome outcome = engine_.TakeBackgroundOption(index);
         ++tally_.clicks;
         const bool allowed = model_.phase == Phase::kProfessionChosen && index >= 0 &&
                              index < kOptionCount && !model_.taken[index] && model_.points > 0;
+        Require((outcome == ClickOutcome::kIgnored) == !allowed, "the option click's outcome");
         RequireDraws(draws, 0, "background option");
         if (!allowed) {
             RequireUnchanged(before, "a disabled or missing option button");
+            return;
+        }
+        if (outcome == ClickOutcome::kLevelTooHigh) {
+            ++tally_.refused;
+            RequireRefused(before, draws, "option " + std::to_string(index));
             return;
         }
         ++tally_.options_taken;
@@ -467,7 +498,8 @@ class Session {
         const ControlStates& controls = engine_.controls();
         const FormVariables& vars = engine_.state().vars;
 
-        Require(engine_.state().convert.saturation_count() == 0, at + "a figure left 16 bits");
+        Require(FiguresWithinSixteenBits(sheet, engine_.state().convert),
+                at + "a figure left 16 bits");
         Require(engine_.roster() == model_.roster, at + "the roster is not what was expected");
         Require(controls.ResetVisible == model_.reset_visible, at + "reset button visibility");
         Require(vars.RollThreshold == model_.threshold &&
@@ -563,7 +595,8 @@ TEST(SessionProperties, EveryActionKeepsTheGuaranteesOfTheRules) {
     std::cout << "Tried " << tally.sessions << " sessions, " << tally.actions << " actions ("
               << tally.clicks << " clicks), " << tally.characters << " characters, "
               << tally.options_taken << " options taken, " << tally.rows_inserted
-              << " rows inserted; highest level " << tally.highest_level << ".\n";
+              << " rows inserted; highest level " << tally.highest_level << ", " << tally.refused
+              << " clicks refused at a level too high for them.\n";
     RecordProperty("sessions", static_cast<int>(tally.sessions));
     RecordProperty("actions", static_cast<int>(tally.actions));
     RecordProperty("clicks", static_cast<int>(tally.clicks));

@@ -380,9 +380,11 @@ class WindowSession {
             case EventKind::kRace:
                 return shadow_.ChooseRace(std::string(kRaceNames[event.number]));
             case EventKind::kProfession:
-                return shadow_.ChooseProfession(std::string(kProfessionFacts[event.number].name));
+                shadow_.ChooseProfession(std::string(kProfessionFacts[event.number].name));
+                return;
             case EventKind::kOption:
-                return shadow_.TakeBackgroundOption(event.number);
+                shadow_.TakeBackgroundOption(event.number);
+                return;
             case EventKind::kMinus:
                 return shadow_.LevelDown();
             case EventKind::kPlus:

@@ -1,0 +1,150 @@
+// The level's range: "+" runs up to 32767, and a profession or an option whose figures would leave
+// the signed 16-bit range at the character's level is taken back whole.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "rules/Engine.h"
+#include "rules/race/RaceTable.h"
+#include "sheet/FigureRange.h"
+#include "support/EngineState.h"
+#include "support/OnEngine.h"
+#include "support/PlainNumber.h"
+
+namespace png {
+namespace {
+
+constexpr std::array<const char*, 6> kProfessions = {"Guerriero", "Scout",    "Ranger",
+                                                     "Mago",      "Animista", "Bardo"};
+
+// "Arma +15" and "Add. +2" first, so that every later option meets the marked figures.
+constexpr std::array<int, kOptionCount> kEveryOption = {18, 17, 0,  1,  2,  3,  4,  5,  6, 7,
+                                                        8,  9,  10, 11, 12, 13, 14, 15, 16};
+
+// An engine with `race` chosen at `level`, set directly, with `profession` in the profession
+// list whether or not the race is offered it.
+struct RaceAtLevel {
+    RaceAtLevel(const std::string& race, const std::string& profession, int level) {
+        WindowState state;
+        state.vars.RollThreshold = 60;
+        test::OnEngine(state, random, [&](Engine& e) { e.ChooseRace(race); });
+        state.sheet.Level = state.convert.WholeWrite(level);
+        state.sheet.BackgroundPoints = state.convert.WholeWrite(kOptionCount);
+        state.controls.ProfessionItems = {profession};
+        engine.emplace(random, state);
+    }
+    MersenneRandomSource random;
+    std::optional<Engine> engine;
+};
+
+// Every figure is a plain 16-bit whole number; Offense 0 and PowerPoints may carry their marks.
+void ExpectPlainFigures(const CharacterSheet& sheet) {
+    test::ForEachFigure(sheet, [](const std::string& name, const std::string& text) {
+        auto value = test::PlainWhole(text);
+        if (!value && name == "Offense 0") value = test::PlainWholeBefore(text, "*");
+        if (!value && name == "PowerPoints") value = test::PlainWholeBefore(text, " + 2");
+        EXPECT_TRUE(value && *value >= -32768 && *value <= 32767)
+            << name << " is \"" << text << '"';
+    });
+}
+
+// The profession, then every option and "Inserisci": all taken, every figure within 16 bits.
+void ExpectWholeCharacter(Engine& engine, const std::string& profession) {
+    ASSERT_EQ(engine.ChooseProfession(profession), ClickOutcome::kTaken);
+    for (const int option : kEveryOption) {
+        EXPECT_EQ(engine.TakeBackgroundOption(option), ClickOutcome::kTaken) << "option " << option;
+    }
+    engine.AppendRosterRow();
+    ExpectPlainFigures(engine.sheet());
+    EXPECT_EQ(engine.sheet().BackgroundPoints, "0");
+}
+
+TEST(LevelButtons, PlusRunsUpToTheLargestSixteenBitValueAndStaysThere) {
+    MersenneRandomSource random;
+    Engine engine(random);
+    engine.LoadWindow();
+    for (int i = 0; i < 33000; ++i) engine.LevelUp();
+    EXPECT_EQ(engine.sheet().Level, "32767");
+    engine.LevelDown();
+    EXPECT_EQ(engine.sheet().Level, "32766");
+    engine.LevelUp();
+    engine.LevelUp();
+    EXPECT_EQ(engine.sheet().Level, "32767");
+    EXPECT_EQ(random.Place(), 0u);
+}
+
+// Up to level 3274 every race keeps every figure of every profession, with every option, within
+// 16 bits, as the window always allowed.
+TEST(LevelGuard, EveryRaceWithEveryProfessionAndOptionWorksAtLevel3274) {
+    for (const auto race : kRaceNames) {
+        for (const char* profession : kProfessions) {
+            SCOPED_TRACE(std::string(race) + " " + profession);
+            RaceAtLevel character(std::string(race), profession, 3274);
+            ExpectWholeCharacter(*character.engine, profession);
+            EXPECT_EQ(character.engine->state().convert.saturation_count(), 0u);
+        }
+    }
+}
+
+// Each race and profession up to the level at which the first of its figures would leave 16 bits,
+// and one level above, where the click is taken back. Worked by hand from the race rows and the
+// development by level; the stat bonuses come later, after every figure has been compressed.
+TEST(LevelGuard, AProfessionWorksUpToItsHighestLevelAndIsTakenBackAbove) {
+    struct Case {
+        const char* race;
+        const char* profession;
+        int highest;
+    };
+    const Case cases[] = {
+        // First weapon 10 + 10 a level: 32760 at 3275, 32770 at 3276.
+        {"Hobbit", "Guerriero", 3275},
+        // First weapon 25 + 10 a level: 32765 at 3274, 32775 at 3275.
+        {"Olog-hai", "Guerriero", 3274},
+        // "Nascondersi" 25 + 10 a level for a "Scout": 32765 at 3274.
+        {"Hobbit", "Scout", 3274},
+        // First weapon 10 + 10 a level: 32760 at 3275.
+        {"Dunedain", "Ranger", 3275},
+        // "Incantesimi Diretti" from 0, 10 a level: 32760 at 3276, 32770 at 3277.
+        {"Mezzelfo", "Mago", 3276},
+        // "Percezione" from 0, 10 a level for a "Bardo": 32760 at 3276.
+        {"Dorwinion", "Bardo", 3276},
+        // "Cambiare Forma" is 10 per level before its cap of 60 applies: 32760 at 3276.
+        {"Beorniano", "Animista", 3276},
+        // "Lettura Rune" 10 + 5 a level: 32765 at 6551, 32770 at 6552.
+        {"Elfo Noldor", "Animista", 6551},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.race) + " " + c.profession + " at " + std::to_string(c.highest));
+        RaceAtLevel highest(c.race, c.profession, c.highest);
+        ExpectWholeCharacter(*highest.engine, c.profession);
+
+        RaceAtLevel above(c.race, c.profession, c.highest + 1);
+        Engine& engine = *above.engine;
+        const test::EngineState before(engine);
+        const auto place = above.random.Place();
+        EXPECT_EQ(engine.ChooseProfession(c.profession), ClickOutcome::kLevelTooHigh);
+        EXPECT_EQ(test::EngineState(engine), before);
+        EXPECT_EQ(above.random.Place(), place);
+    }
+}
+
+// An option is taken back whole as a profession is: here "+10 TR" on resistance rolls brought
+// to the top of the range by hand.
+TEST(LevelGuard, AnOptionThatWouldLeaveSixteenBitsIsTakenBackWhole) {
+    RaceAtLevel character("Nano", "Guerriero", 10);
+    Engine& engine = *character.engine;
+    ASSERT_EQ(engine.ChooseProfession("Guerriero"), ClickOutcome::kTaken);
+    WindowState state = engine.state();
+    state.sheet.Special[6] = "32760";
+    Engine near_the_top(character.random, state);
+    const test::EngineState before(near_the_top);
+    EXPECT_EQ(near_the_top.TakeBackgroundOption(16), ClickOutcome::kLevelTooHigh);
+    EXPECT_EQ(test::EngineState(near_the_top), before);
+    EXPECT_TRUE(near_the_top.controls().OptionEnabled[16]);
+    EXPECT_EQ(near_the_top.TakeBackgroundOption(15), ClickOutcome::kTaken);  // "+1 Lista Inc."
+}
+
+}  // namespace
+}  // namespace png
