@@ -9,6 +9,7 @@
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 #include "sheet/Fields.h"
+#include "support/EngineState.h"
 #include "support/ScriptedRandom.h"
 
 namespace png {
@@ -60,13 +61,11 @@ TEST(EngineOptions, DisabledOrUnknownButtonsChangeNothing) {
     test::ScriptedRandom random;
     Engine engine(random);
     engine.LoadWindow();
-    const auto before = engine.state();
+    const test::EngineState before(engine);
     for (int index : {-1, 0, 13, 18, 19}) {
         SCOPED_TRACE(index);
         engine.TakeBackgroundOption(index);
-        EXPECT_EQ(engine.sheet(), before.sheet);
-        EXPECT_EQ(engine.controls(), before.controls);
-        EXPECT_EQ(engine.state().vars, before.vars);
+        EXPECT_TRUE(test::EngineState(engine) == before);
     }
     random.ExpectAllDrawn();
 }
@@ -75,13 +74,11 @@ TEST(EngineRace, ANameOutsideTheRaceListChangesNothingAndDrawsNothing) {
     test::ScriptedRandom random;
     Engine engine(random);
     engine.LoadWindow();
-    const auto before = engine.state();
+    const test::EngineState before(engine);
     for (const char* name : {"", "hobbit", "Elfo", "Hobbit "}) {
         SCOPED_TRACE(name);
         engine.ChooseRace(name);
-        EXPECT_EQ(engine.sheet(), before.sheet);
-        EXPECT_EQ(engine.controls(), before.controls);
-        EXPECT_EQ(engine.state().vars, before.vars);
+        EXPECT_TRUE(test::EngineState(engine) == before);
     }
     random.ExpectAllDrawn();
 }

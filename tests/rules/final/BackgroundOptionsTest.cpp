@@ -1,6 +1,8 @@
 // The background options: paying for them, the stat raises, the fixed improvements and the marks.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -149,54 +151,60 @@ TEST(BackgroundOptions, BonusStepAtEveryBandEdge) {
 }
 
 TEST(BackgroundOptions, StatRaiseReachesExactlyTheDependentFigures) {
-    {
-        SCOPED_TRACE("+2 AG from 73, first weapon on AG");
+    struct Case {
+        const char* label;
+        int stat;
+        const char* before;
+        const char* after;
+        // The bonus and the figures that take it, worked from the stat dependents.
+        std::function<void(CharacterSheet&)> expect;
+    };
+    // The first weapon takes the "AG" bonus, the second the "FR" bonus.
+    const Case cases[] = {
+        // 73 -> 75 steps the bonus by 5, 0 to 5: the three lightest manoeuvres 20 5 -10, the
+        // first weapon 42, "Arrampicarsi" 10, "Nuotare" 12, "Incantesimi Diretti" 32 and
+        // "Bonus Difensivo" 3 each + 5; the second weapon, on "FR", is left.
+        {"+2 AG from 73, first weapon on AG", kAG, "73", "75",
+         [](CharacterSheet& s) {
+             s.StatBonus[kAG] = "5";
+             s.Manoeuvre = {"25", "10", "-5", "-25", "-40"};
+             s.Offense = {"47", "30"};
+             s.GeneralSkill = {"15", "11", "17", "13"};
+             s.MagicalSkill[2] = "37";
+             s.Special[2] = "8";
+         }},
+        // 88 -> 90 steps the bonus by 5, 0 to 5: chain -25 and plate -40, and the second weapon
+        // 30, each + 5; the first weapon, on "AG", is left.
+        {"+2 FR from 88, second weapon on FR", kFR, "88", "90",
+         [](CharacterSheet& s) {
+             s.StatBonus[kFR] = "5";
+             s.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
+             s.Offense = {"42", "35"};
+         }},
+        // 99 -> 101 steps the bonus by 10, 20 to 30: hit points 37, "TR Veleni" 6 and
+        // "TR Malattie" 7 each + 10.
+        {"+2 CO from 99", kCO, "99", "101",
+         [](CharacterSheet& s) {
+             s.StatBonus[kCO] = "30";
+             s.VariousSkill[1] = "47";
+             s.Special[5] = "16";
+             s.Special[6] = "17";
+         }},
+        // 80 -> 82 stays in its band: a step of 0, so the bonus 5 and its figures stay; the
+        // realm is "Essenza", governed by "IN", so the power points stay too.
+        {"+2 IT from 80 in realm Essenza", kIT, "80", "82", [](CharacterSheet&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         auto state = SmallSheet();
+        state.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
         auto expected = state.sheet;
-        expected.Stat[kAG] = "75";
-        expected.StatBonus[kAG] = "5";
-        expected.Manoeuvre = {"25", "10", "-5", "-25", "-40"};
-        expected.Offense = {"47", "30"};
-        expected.GeneralSkill = {"15", "11", "17", "13"};
-        expected.MagicalSkill[2] = "37";
-        expected.Special[2] = "8";
+        expected.Stat[static_cast<std::size_t>(c.stat)] = c.after;
         expected.BackgroundPoints = "4";
-        Take(state, kAG);
-        ExpectSheet(state.sheet, expected);
-    }
-    {
-        SCOPED_TRACE("+2 FR from 88, second weapon on FR");
-        auto state = SmallSheet();
-        state.sheet.Stat[kFR] = "88";
-        auto expected = state.sheet;
-        expected.Stat[kFR] = "90";
-        expected.StatBonus[kFR] = "5";
-        expected.Manoeuvre = {"20", "5", "-10", "-20", "-35"};
-        expected.Offense = {"42", "35"};
-        expected.BackgroundPoints = "4";
-        Take(state, kFR);
-        ExpectSheet(state.sheet, expected);
-    }
-    {
-        SCOPED_TRACE("+2 CO from 99");
-        auto state = SmallSheet();
-        auto expected = state.sheet;
-        expected.Stat[kCO] = "101";
-        expected.StatBonus[kCO] = "30";
-        expected.VariousSkill[1] = "47";
-        expected.Special[5] = "16";
-        expected.Special[6] = "17";
-        expected.BackgroundPoints = "4";
-        Take(state, kCO);
-        ExpectSheet(state.sheet, expected);
-    }
-    {
-        SCOPED_TRACE("+2 IT from 80 in realm Essenza");
-        auto state = SmallSheet();
-        auto expected = state.sheet;
-        expected.Stat[kIT] = "82";
-        expected.BackgroundPoints = "4";
-        Take(state, kIT);
+        c.expect(expected);
+
+        Take(state, c.stat);
+
         ExpectSheet(state.sheet, expected);
     }
 }
@@ -333,22 +341,32 @@ TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {
 }
 
 TEST(BackgroundOptions, RaiseOfTheFirstWeaponsStatAddsBeforeTheMark) {
-    {
-        SCOPED_TRACE("+2 AG from 73, first weapon on AG");
+    struct Case {
+        const char* label;
+        std::int16_t weapon1_stat;
+        int stat;
+        const char* before;
+        const char* offense0;
+        const char* offense1;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // label                                weapon 1  stat  before  weapon 1  weapon 2
+        // Step 5: 57 + 5, the mark after it; the second weapon, on "FR", stays 30.
+        {"+2 AG from 73, first weapon on AG",  0,        kAG,  "73",   "62*",    "30"},
+        // Step 10: 57 + 10; the second weapon is on "FR" too: 30 + 10.
+        {"+2 FR from 99, first weapon on FR",  1,        kFR,  "99",   "67*",    "40"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         auto state = SmallSheet();
+        state.vars.Weapon1Stat = c.weapon1_stat;
+        state.sheet.Stat[static_cast<std::size_t>(c.stat)] = c.before;
         state.sheet.Offense[0] = "57*";
-        Take(state, kAG);
-        EXPECT_EQ(state.sheet.Offense[0], "62*");
-    }
-    {
-        SCOPED_TRACE("+2 FR from 99, first weapon on FR");
-        auto state = SmallSheet();
-        state.vars.Weapon1Stat = 1;
-        state.sheet.Stat[kFR] = "99";
-        state.sheet.Offense[0] = "57*";
-        Take(state, kFR);
-        EXPECT_EQ(state.sheet.Offense[0], "67*");
-        EXPECT_EQ(state.sheet.Offense[1], "40");  // the second weapon is on FR too
+        Take(state, c.stat);
+        EXPECT_EQ(state.sheet.Offense[0], c.offense0);
+        EXPECT_EQ(state.sheet.Offense[1], c.offense1);
     }
 }
 

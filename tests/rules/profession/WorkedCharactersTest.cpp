@@ -3,7 +3,11 @@
 // worked out by hand from the rules; the working is in the comments.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/Engine.h"
@@ -39,15 +43,6 @@ WindowState AfterRace(const std::string& race, std::vector<std::string> professi
     return state;
 }
 
-// The profession click through the engine's handler, from the state `state` sets up; returns the
-// state it leaves.
-WindowState ClickProfession(const WindowState& state, RandomSource& random,
-                            const std::string& name) {
-    Engine engine(random, state);
-    engine.ChooseProfession(name);
-    return engine.state();
-}
-
 std::vector<float> Dice(std::initializer_list<int> faces) {
     std::vector<float> draws;
     for (int face : faces) draws.push_back(DrawFor(face, 10));
@@ -60,18 +55,33 @@ std::vector<float> Trials(std::initializer_list<int> results) {
     return draws;
 }
 
-void ExpectProfessionControls(const ControlStates& controls, const std::string& profession) {
-    EXPECT_FALSE(controls.LevelButtonsEnabled);
-    EXPECT_FALSE(controls.ProfessionListEnabled);
-    for (bool enabled : controls.OptionEnabled) EXPECT_TRUE(enabled);
-    EXPECT_EQ(controls.ProfessionSelected, profession);
+void Append(std::vector<float>& draws, const std::vector<float>& more) {
+    draws.insert(draws.end(), more.begin(), more.end());
 }
 
-TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
+// One character: the state before the profession click, the profession clicked with the draws it
+// takes, and the sheet and variables it must leave, worked by hand.
+struct WorkedCase {
+    std::string name;
+    std::string profession;
+    WindowState before;
+    CharacterSheet expected;
+    std::string profession_code;
+    std::int16_t realm_stat = 0;
+    std::vector<float> draws;
+};
+
+// A failing case is named, not dumped byte by byte.
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
+
+WorkedCase GuerrieroNumenoreanoNeroLevel6() {
     // Rolls FR 70 AG 92 CO 80 IN 77 IT 77 PR 65 AS 50: bonuses 0 10 5 5 5 0, race FR +5.
-    WindowState state = AfterRace("Nùmenoreano Nero", kAllSix, "Nùm. Nero", 1, 0);
-    state.vars.RealmStat = 4;
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "GuerrieroNumenoreanoNeroLevel6";
+    c.profession = "Guerriero";
+    c.before = AfterRace("Nùmenoreano Nero", kAllSix, "Nùm. Nero", 1, 0);
+    c.before.vars.RealmStat = 4;
+    auto& s = c.before.sheet;
     s.Level = "6";
     s.Stat = {"70", "92", "80", "77", "77", "65", "50"};
     s.StatBonus = {"5", "10", "5", "5", "5", "0"};
@@ -86,7 +96,8 @@ TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
     s.SpellLists = "1";
     s.BackgroundPoints = "3";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // FR 70 is below 75: bonus 5 + 10, FR 90.
     e.Stat = {"90", "92", "80", "77", "77", "65", "50"};
     e.StatBonus = {"15", "10", "5", "5", "5", "0"};
@@ -112,21 +123,22 @@ TEST(WorkedCharacter, GuerrieroNumenoreanoNeroLevel6) {
     // Base spells 0; leadership + PR 0; defence + AG 10 - 10 late; IN 5, IT 5, CO 5, CO 5.
     e.Special = {"0", "0", "0", "5", "5", "5", "5"};
 
-    ScriptedRandom random(Dice({7, 3, 10, 1, 6, 4, 8, 2, 9, 5, 6, 4}));
-    state = ClickProfession(state, random, "Guerriero");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Guerriero");
-    EXPECT_EQ(state.vars.RealmStat, 3);
-    ExpectProfessionControls(state.controls, "Guerriero");
+    c.profession_code = "Guerriero";
+    c.realm_stat = 3;
+
+    c.draws = Dice({7, 3, 10, 1, 6, 4, 8, 2, 9, 5, 6, 4});
+    return c;
 }
 
-TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
+WorkedCase RangerElfoSilvanoLevel3() {
     // Rolls FR 66 AG 96 CO 74 IN 61 IT 88 PR 90 AS 33 (only AG above PR): bonuses 0 15 0 0 5 10,
     // race AG +10, IT +5, PR +5.
-    WindowState state = AfterRace("Elfo Silvano", kAllSix, "E.Silvano", 0, 1);
-    state.vars.RealmStat = 3;  // the earlier character's; a "Ranger" leaves it
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "RangerElfoSilvanoLevel3";
+    c.profession = "Ranger";
+    c.before = AfterRace("Elfo Silvano", kAllSix, "E.Silvano", 0, 1);
+    c.before.vars.RealmStat = 3;  // the earlier character's; a "Ranger" leaves it
+    auto& s = c.before.sheet;
     s.Level = "3";
     s.Stat = {"66", "96", "74", "61", "88", "90", "33"};
     s.StatBonus = {"0", "25", "0", "0", "10", "15"};
@@ -141,7 +153,8 @@ TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
     s.SpellLists = "0";
     s.BackgroundPoints = "4";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // CO 74 is below 75: bonus 0 + 10, CO 90.
     e.Stat = {"66", "96", "90", "61", "88", "90", "33"};
     e.StatBonus = {"0", "25", "10", "0", "10", "15"};
@@ -165,21 +178,22 @@ TEST(WorkedCharacter, RangerElfoSilvanoLevel3) {
     // Trials 19, 20, 1, 100: two below 20.
     e.SpellLists = "2";
 
-    ScriptedRandom random(Dice({10, 10, 9, 2}));
-    random.Add(Trials({19, 20, 1, 100}));
-    state = ClickProfession(state, random, "Ranger");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Ranger   ");
-    EXPECT_EQ(state.vars.RealmStat, 3);
-    ExpectProfessionControls(state.controls, "Ranger");
+    c.profession_code = "Ranger   ";
+    c.realm_stat = 3;
+
+    c.draws = Dice({10, 10, 9, 2});
+    Append(c.draws, Trials({19, 20, 1, 100}));
+    return c;
 }
 
-TEST(WorkedCharacter, ScoutNanoLevel7) {
+WorkedCase ScoutNanoLevel7() {
     // Rolls FR 85 AG 89 CO 97 IN 80 IT 80 PR 60 AS 71: bonuses 5 5 15 5 5 0, race FR +5, AG -5,
     // CO +15, IT -5, PR -5.
-    WindowState state = AfterRace("Nano", {"Guerriero", "Scout", "Animista"}, "Nano     ", 1, 0);
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "ScoutNanoLevel7";
+    c.profession = "Scout";
+    c.before = AfterRace("Nano", {"Guerriero", "Scout", "Animista"}, "Nano     ", 1, 0);
+    auto& s = c.before.sheet;
     s.Level = "7";
     s.Stat = {"85", "89", "97", "80", "80", "60", "71"};
     s.StatBonus = {"10", "0", "30", "5", "0", "-5"};
@@ -194,7 +208,8 @@ TEST(WorkedCharacter, ScoutNanoLevel7) {
     s.SpellLists = "0";
     s.BackgroundPoints = "4";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // AG 89 is 75 or more: bonus 0 + 5, AG 90.
     e.Stat = {"85", "90", "97", "80", "80", "60", "71"};
     e.StatBonus = {"10", "5", "30", "5", "0", "-5"};
@@ -220,21 +235,22 @@ TEST(WorkedCharacter, ScoutNanoLevel7) {
     e.VariousSkill = {"66", "90", "30", "30"};
     e.Special = {"0", "-5", "5", "45", "0", "40", "40"};
 
-    ScriptedRandom random(Dice({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    state = ClickProfession(state, random, "Scout");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Scout    ");
-    EXPECT_EQ(state.vars.RealmStat, 4);
-    ExpectProfessionControls(state.controls, "Scout");
+    c.profession_code = "Scout    ";
+    c.realm_stat = 4;
+
+    c.draws = Dice({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    return c;
 }
 
-TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
+WorkedCase MagoElfoNoldorLevel5() {
     // Rolls FR 62 AG 75 CO 70 IN 90 IT 99 PR 99 AS 88 (PR not below any): bonuses 0 5 0 10 20
     // 20, race AG +15, CO +10, IN +5, IT +5, PR +15.
-    WindowState state = AfterRace("Elfo Noldor", kAllSix, "E.Noldor ", 0, 1);
-    state.vars.RealmStat = 4;  // the earlier character's; a "Mago" leaves it
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "MagoElfoNoldorLevel5";
+    c.profession = "Mago";
+    c.before = AfterRace("Elfo Noldor", kAllSix, "E.Noldor ", 0, 1);
+    c.before.vars.RealmStat = 4;  // the earlier character's; a "Mago" leaves it
+    auto& s = c.before.sheet;
     s.Level = "5";
     s.Stat = {"62", "75", "70", "90", "99", "99", "88"};
     s.StatBonus = {"0", "20", "10", "15", "25", "35"};
@@ -249,7 +265,8 @@ TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
     s.SpellLists = "1";
     s.BackgroundPoints = "2";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // IN 90 is already 90: no raise. "Essenza"; IN 90 gives 1 per level, times 5.
     e.RealmName = "Essenza";
     e.PowerPoints = "5";
@@ -270,22 +287,22 @@ TEST(WorkedCharacter, MagoElfoNoldorLevel5) {
     // Base spells 2L; leadership PR 35; defence AG 20; IN 15, IT 25, CO 10, CO 10.
     e.Special = {"10", "35", "20", "15", "25", "20", "110"};
     e.SpellLists = "6";  // 1 + L
+    c.profession_code = "Mago     ";
+    c.realm_stat = 4;
 
-    ScriptedRandom random(Dice({4, 9, 2, 7, 3}));
-    state = ClickProfession(state, random, "Mago");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Mago     ");
-    EXPECT_EQ(state.vars.RealmStat, 4);
-    ExpectProfessionControls(state.controls, "Mago");
+    c.draws = Dice({4, 9, 2, 7, 3});
+    return c;
 }
 
-TEST(WorkedCharacter, BardoDorwinionLevel6) {
+WorkedCase BardoDorwinionLevel6() {
     // Rolls FR 78 AG 81 CO 68 IN 73 IT 94 PR 75 AS 40: bonuses 5 5 0 0 10 5, race FR +5;
     // leadership 15, "TR Veleni" 30.
-    WindowState state = AfterRace("Dorwinion", kAllSix, "Dorwinion", 1, 0);
-    state.vars.RealmStat = 3;
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "BardoDorwinionLevel6";
+    c.profession = "Bardo";
+    c.before = AfterRace("Dorwinion", kAllSix, "Dorwinion", 1, 0);
+    c.before.vars.RealmStat = 3;
+    auto& s = c.before.sheet;
     s.Level = "6";
     s.Stat = {"78", "81", "68", "73", "94", "75", "40"};
     s.StatBonus = {"10", "5", "0", "0", "10", "5"};
@@ -300,7 +317,8 @@ TEST(WorkedCharacter, BardoDorwinionLevel6) {
     s.SpellLists = "0";
     s.BackgroundPoints = "5";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // PR 75: bonus 5 + 5, PR 90.
     e.Stat = {"78", "81", "68", "73", "94", "90", "40"};
     e.StatBonus = {"10", "5", "0", "0", "10", "10"};
@@ -326,22 +344,23 @@ TEST(WorkedCharacter, BardoDorwinionLevel6) {
     // Trials 39, 40, 50, 2, 99, 38, 41: three below 40.
     e.SpellLists = "3";
 
-    ScriptedRandom random(Dice({10, 1, 5, 8, 3, 7}));
-    random.Add(Trials({39, 40, 50, 2, 99, 38, 41}));
-    state = ClickProfession(state, random, "Bardo");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Bardo    ");
-    EXPECT_EQ(state.vars.RealmStat, 3);
-    ExpectProfessionControls(state.controls, "Bardo");
+    c.profession_code = "Bardo    ";
+    c.realm_stat = 3;
+
+    c.draws = Dice({10, 1, 5, 8, 3, 7});
+    Append(c.draws, Trials({39, 40, 50, 2, 99, 38, 41}));
+    return c;
 }
 
-TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
+WorkedCase AnimistaBeornianoLevel8() {
     // Rolls FR 92 AG 70 CO 86 IN 64 IT 82 PR 95 AS 55: bonuses 10 0 5 0 5 15, race FR +5.
-    WindowState state = AfterRace(
-        "Beorniano", {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"}, "Beorniano", 1, 0);
-    state.vars.RealmStat = 3;
-    auto& s = state.sheet;
+    WorkedCase c;
+    c.name = "AnimistaBeornianoLevel8";
+    c.profession = "Animista";
+    c.before = AfterRace("Beorniano", {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"},
+                         "Beorniano", 1, 0);
+    c.before.vars.RealmStat = 3;
+    auto& s = c.before.sheet;
     s.Level = "8";
     s.Stat = {"92", "70", "86", "64", "82", "95", "55"};
     s.StatBonus = {"15", "0", "5", "0", "5", "15"};
@@ -356,7 +375,8 @@ TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
     s.SpellLists = "1";
     s.BackgroundPoints = "4";
 
-    CharacterSheet e = s;
+    CharacterSheet& e = c.expected;
+    e = s;
     // IT 82: bonus 5 + 5, IT 90.
     e.Stat = {"92", "70", "86", "64", "90", "95", "55"};
     e.StatBonus = {"15", "0", "5", "0", "10", "15"};
@@ -381,15 +401,40 @@ TEST(WorkedCharacter, AnimistaBeornianoLevel8) {
     // Base spells 2L; leadership PR 15; defence AG 0; IN 0, IT 10, CO 5, CO 5.
     e.Special = {"16", "15", "0", "0", "10", "5", "5"};
     e.SpellLists = "9";  // 1 + L
+    c.profession_code = "Animista ";
+    c.realm_stat = 3;
 
-    ScriptedRandom random(Dice({9, 9, 9, 9, 1, 1, 1, 1}));
-    state = ClickProfession(state, random, "Animista");
-    random.ExpectAllDrawn();
-    ExpectSheet(state.sheet, e);
-    EXPECT_EQ(state.vars.ProfessionCode, "Animista ");
-    EXPECT_EQ(state.vars.RealmStat, 3);
-    ExpectProfessionControls(state.controls, "Animista");
+    c.draws = Dice({9, 9, 9, 9, 1, 1, 1, 1});
+    return c;
 }
+
+class WorkedCharacter : public ::testing::TestWithParam<WorkedCase> {};
+
+// The profession click through the engine's handler takes exactly the scripted draws and leaves
+// the worked sheet, the profession's code and realm stat, the level and profession controls
+// disabled, every option button enabled and the profession shown as selected.
+TEST_P(WorkedCharacter, ProfessionClickLeavesTheWorkedSheet) {
+    const WorkedCase& c = GetParam();
+    ScriptedRandom random(c.draws);
+    Engine engine(random, c.before);
+    engine.ChooseProfession(c.profession);
+    random.ExpectAllDrawn();
+    ExpectSheet(engine.sheet(), c.expected);
+    EXPECT_EQ(engine.state().vars.ProfessionCode, c.profession_code);
+    EXPECT_EQ(engine.state().vars.RealmStat, c.realm_stat);
+    const ControlStates& controls = engine.controls();
+    EXPECT_FALSE(controls.LevelButtonsEnabled);
+    EXPECT_FALSE(controls.ProfessionListEnabled);
+    for (bool enabled : controls.OptionEnabled) EXPECT_TRUE(enabled);
+    EXPECT_EQ(controls.ProfessionSelected, c.profession);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerProfession, WorkedCharacter,
+                         ::testing::Values(GuerrieroNumenoreanoNeroLevel6(),
+                                           RangerElfoSilvanoLevel3(), ScoutNanoLevel7(),
+                                           MagoElfoNoldorLevel5(), BardoDorwinionLevel6(),
+                                           AnimistaBeornianoLevel8()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace png
