@@ -21,7 +21,8 @@ namespace png {
 // back or again leaves those as they are.
 class SheetHistory {
   public:
-    // Room for about twenty thousand race choices, far more of the smaller steps.
+    // Room for more than 25,000 of the largest steps (a race or a profession choice, under 300
+    // bytes each), far more of the smaller ones: more than a session at the table takes.
     static constexpr std::size_t kDefaultBudget = 8u << 20;
 
     // Keeps the newest steps whose records fit in `budget_bytes` (at least the newest one).
