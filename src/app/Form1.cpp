@@ -248,7 +248,7 @@ void Form1::BuildOptionButtons() {
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
         // A choice made by mistake is one key away from being taken back: the hint says so.
         const QString hint =
-            QStringLiteral("%1. %2").arg(Text(kOptionButtons[i].hint), Text(kUndoTip));
+            QStringLiteral("%1.\n%2").arg(Text(kOptionButtons[i].hint), Text(kUndoTip));
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
         command1_[i] = button;

@@ -193,9 +193,8 @@ void SheetHistory::Apply(const Step& step, bool forward, Engine& engine) {
 std::size_t SheetHistory::BytesOf(const Step& step) {
     // A short record sits inside the string itself; a longer one on the heap, with its terminator.
     std::string empty;
-    const std::size_t heap = step.changes.capacity() > empty.capacity()
-                                 ? step.changes.capacity() + 1
-                                 : 0;
+    const std::size_t heap =
+        step.changes.capacity() > empty.capacity() ? step.changes.capacity() + 1 : 0;
     return sizeof(Step) + heap;
 }
 

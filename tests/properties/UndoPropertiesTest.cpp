@@ -41,9 +41,9 @@ struct Action {
 };
 
 void showValue(const Action& action, std::ostream& os) {
-    static constexpr const char* kNames[] = {
-        "Race",   "Profession", "LevelUp", "LevelDown",  "Threshold", "Option",
-        "Insert", "Reveal",     "Reset",   "EditRoster", "Undo",      "Redo"};
+    static constexpr const char* kNames[] = {"Race",      "Profession", "LevelUp", "LevelDown",
+                                             "Threshold", "Option",     "Insert",  "Reveal",
+                                             "Reset",     "EditRoster", "Undo",    "Redo"};
     os << kNames[static_cast<int>(action.kind)] << '(' << action.number << ')';
 }
 
@@ -75,7 +75,8 @@ bool OnTheSheet(Kind kind) { return kind <= Kind::kOption; }
 void PlayOnTheSheet(const Action& action, Engine& engine) {
     switch (action.kind) {
         case Kind::kRace:
-            return engine.ChooseRace(std::string(kRaceNames[static_cast<std::size_t>(action.number)]));
+            return engine.ChooseRace(
+                std::string(kRaceNames[static_cast<std::size_t>(action.number)]));
         case Kind::kProfession: {
             if (action.number < 6) {
                 return engine.ChooseProfession(std::string(kProfessionFacts[action.number].name));
