@@ -1,5 +1,6 @@
 // The sheet's undo and redo and the roster buttons' keys, through real key events on the real
-// window, from wherever the focus is; the roster box keeps its own undo and its own keys.
+// window, from wherever the focus is; the roster box keeps its own undo and its own keys. And the
+// row that "Inserisci" makes of a character with no profession.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -128,6 +129,26 @@ TEST_F(UndoTest, InsertAndPrintHaveKeysThatWorkFromAnywhere) {
     EXPECT_TRUE(Get("Command4")->toolTip().contains(kInsertKey));
     EXPECT_TRUE(Get("Command5")->toolTip().contains(kPrintKey));
     EXPECT_TRUE(Get("Command1_14")->toolTip().contains(kUndoKey));
+}
+
+// The row names the profession of the character on the sheet, none before a profession is chosen,
+// and follows the sheet when a race choice is taken back.
+TEST_F(UndoTest, ARowBeforeAnyProfessionHasAnEmptyProfessionCell) {
+    const auto last_row = [this] {
+        const std::string& roster = engine_.roster();
+        return roster.substr(roster.rfind("\r\n") + 2);
+    };
+    Play("race Elfo Noldor\nprofession Mago\nclick Command4");
+    const std::string mage = engine_.state().vars.RaceCode + "  Mago     \t";
+    EXPECT_TRUE(last_row().starts_with(mage)) << last_row();
+
+    Play("race Uruk-hai\nclick Command4");
+    EXPECT_TRUE(last_row().starts_with(engine_.state().vars.RaceCode + "  \t")) << last_row();
+    EXPECT_EQ(Roster().split('\n').last().section('\t', 0, 0).trimmed(), "Uruk-hai");
+
+    PressOn("List1", kUndoKey);
+    PressOn("List1", kInsertKey);
+    EXPECT_TRUE(last_row().starts_with(mage)) << last_row();
 }
 
 }  // namespace
