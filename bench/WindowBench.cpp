@@ -16,6 +16,7 @@
 
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
+#include "app/Layout.h"
 #include "app/PrintService.h"
 #include "app/Program.h"
 #include "app/printing/PrintQueue.h"
@@ -99,6 +100,49 @@ void BM_WindowProfessionClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowProfessionClick);
+
+// Ctrl+Z or Ctrl+Y pressed with the focus on the race list, until the window has refreshed.
+void PressSheetKey(const char* key) {
+    auto* list1 = Child<QListWidget>("List1");
+    list1->setFocus();
+    QTest::keySequence(list1, QKeySequence(QString::fromLatin1(key)));
+    Settle();
+}
+
+// A race click and a profession click (the first entry), outside any timing: the step that the
+// undo benchmarks take back and again.
+void MakeProfessionStep() {
+    auto* list1 = Child<QListWidget>("List1");
+    auto* list2 = Child<QListWidget>("List2");
+    Click(list1->viewport(), EntryCentre(list1, kRace));
+    Click(list2->viewport(), EntryCentre(list2, kProfessions[2]));
+    Settle();
+}
+
+// Ctrl+Z taking back a profession click at level 10 (a "Ranger", with spell-list trials), until
+// the window shows the sheet before it; the step is taken again with Ctrl+Y outside the timing.
+void BM_WindowUndo(benchmark::State& state) {
+    MakeProfessionStep();
+    for (auto _ : state) {
+        PressSheetKey(kUndoKey);
+        state.PauseTiming();
+        PressSheetKey(kRedoKeys[0]);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowUndo);
+
+// Ctrl+Y taking the same profession click again, the undo before it outside the timing.
+void BM_WindowRedo(benchmark::State& state) {
+    MakeProfessionStep();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PressSheetKey(kUndoKey);
+        state.ResumeTiming();
+        PressSheetKey(kRedoKeys[0]);
+    }
+}
+BENCHMARK(BM_WindowRedo);
 
 // Puts a roster of the header and 10,000 copies of the box's last row in the roster box, as a
 // hand edit, and lets the engine take it.

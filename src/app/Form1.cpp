@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <cassert>
 #include <string_view>
+#include <utility>
 
 #include "app/Accessibility.h"
 #include "app/RosterBoxText.h"
@@ -239,6 +240,14 @@ void Form1::BuildControls() {
 
     command3_->setDefault(true);
     command6_->hide();
+
+    // The roster's buttons name the keys that press them from anywhere.
+    for (const auto& [button, key] : {std::pair{command4_, kInsertKey}, {command5_, kPrintKey}}) {
+        const QString hint =
+            QStringLiteral("%1 (%2)").arg(button->accessibleDescription(), Text(key));
+        button->setToolTip(hint);
+        button->setAccessibleDescription(hint);
+    }
 }
 
 void Form1::BuildOptionButtons() {
@@ -247,7 +256,9 @@ void Form1::BuildOptionButtons() {
         auto* button = new WrapButton(Text(kOptionButtons[i].text), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
-        const QString hint = Text(kOptionButtons[i].hint);
+        // A choice made by mistake is one key away from being taken back: the hint says so.
+        const QString hint =
+            QStringLiteral("%1.\n%2").arg(Text(kOptionButtons[i].hint), Text(kUndoTip));
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
         command1_[i] = button;
@@ -262,22 +273,25 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::Wire() {
+    // The actions on the sheet are steps of its history; those on the roster are the roster
+    // box's to undo.
     connect(list1_, &SelectionList::userSelected, this,
-            [this](const QString& race) { Run([&] { engine_.ChooseRace(race.toStdString()); }); });
+            [this](const QString& race) { Step([&] { engine_.ChooseRace(race.toStdString()); }); });
     connect(list2_, &SelectionList::userSelected, this, [this](const QString& profession) {
         auto outcome = ClickOutcome::kIgnored;
-        Run([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
+        Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
         if (outcome == ClickOutcome::kLevelTooHigh) {
             notifier_.Warn(windowTitle(), Text(kProfessionLevelTooHigh));
         }
     });
     connect(command2_, &QPushButton::clicked, this,
-            [this] { Run([this] { engine_.LevelDown(); }); });
-    connect(command3_, &QPushButton::clicked, this, [this] { Run([this] { engine_.LevelUp(); }); });
+            [this] { Step([this] { engine_.LevelDown(); }); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { Step([this] { engine_.LevelUp(); }); });
     for (std::size_t i = 0; i < command1_.size(); ++i) {
         connect(command1_[i], &QPushButton::clicked, this, [this, i] {
             auto outcome = ClickOutcome::kIgnored;
-            Run([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
+            Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
             if (outcome == ClickOutcome::kLevelTooHigh) {
                 notifier_.Warn(windowTitle(), Text(kOptionLevelTooHigh));
             }
@@ -291,7 +305,8 @@ void Form1::Wire() {
     connect(command6_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.ResetRoster(); }); });
     connect(label24_, &ClickLabel::clicked, this,
-            [this] { Run([this] { engine_.StepRollThreshold(); }); });
+            [this] { Step([this] { engine_.StepRollThreshold(); }); });
+    // The button shows up where the pointer passes: no choice of the user's to take back.
     connect(label25_, &HoverArea::pointerMoved, this,
             [this] { Run([this] { engine_.RevealResetButton(); }); });
 
@@ -304,11 +319,30 @@ void Form1::Wire() {
         // The button shows up far from the keyboard's focus, so the focus goes to it.
         if (command6_->isVisible()) command6_->setFocus(Qt::ShortcutFocusReason);
     });
+    // The roster's buttons, from wherever the focus is; the roster box claims none of these keys.
+    auto* insert_key = new QShortcut(QKeySequence(Text(kInsertKey)), this);
+    connect(insert_key, &QShortcut::activated, command4_, &QPushButton::click);
+    auto* print_key = new QShortcut(QKeySequence(Text(kPrintKey)), this);
+    connect(print_key, &QShortcut::activated, command5_, &QPushButton::click);
+    // The sheet's undo and redo. The roster box claims the same keys for its own text while it
+    // has the focus (RosterBox), so there they never get here.
+    auto* undo_key = new QShortcut(QKeySequence(Text(kUndoKey)), this);
+    connect(undo_key, &QShortcut::activated, this,
+            [this] { Run([this] { history_.Undo(engine_); }); });
+    auto* redo_key = new QShortcut(this);
+    redo_key->setKeys({QKeySequence(Text(kRedoKeys[0])), QKeySequence(Text(kRedoKeys[1]))});
+    connect(redo_key, &QShortcut::activated, this,
+            [this] { Run([this] { history_.Redo(engine_); }); });
 
     // A "yes" to losing the roster holds only for the roster it was given for.
     connect(rtbox1_->document(), &QTextDocument::contentsChanged, this,
             [this] { discard_confirmed_ = false; });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::CommitData);
+}
+
+template <typename Handler>
+void Form1::Step(Handler&& handler) {
+    Run([&] { history_.Take(engine_, handler); });
 }
 
 template <typename Handler>

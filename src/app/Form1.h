@@ -10,6 +10,7 @@
 #include "app/PrintService.h"
 #include "app/printing/PrintQueue.h"
 #include "rules/Engine.h"
+#include "rules/SheetHistory.h"
 
 class QGroupBox;
 class QLabel;
@@ -78,6 +79,10 @@ class Form1 : public QWidget {
     // then refreshes.
     template <typename Handler>
     void Run(Handler&& handler);
+    // Run for an action on the sheet: `handler` runs as one step of the sheet's history, which
+    // Ctrl+Z takes back when it changed something.
+    template <typename Handler>
+    void Step(Handler&& handler);
     // Hands the roster box's text to the engine when the user has edited it (typed, pasted,
     // undone or redone) since the engine last had it.
     void TakeRosterEdits();
@@ -97,6 +102,7 @@ class Form1 : public QWidget {
     void PlaceOnScreen();
 
     Engine& engine_;
+    SheetHistory history_;  // the steps taken on the sheet since the window loaded
     PrintQueue& print_queue_;
     UserNotifier& notifier_;
 

@@ -98,4 +98,17 @@ inline constexpr int kOptionFrame = 11;
 inline constexpr const char* kThresholdKey = "Alt+S";
 inline constexpr const char* kRevealResetKey = "Alt+R";
 
+// Keys that work wherever the focus is: "Inserisci" (Alt and the first letter of its caption, as
+// a button's own key is on the desktop) and "Stampa" (the desktop's key for printing).
+inline constexpr const char* kInsertKey = "Alt+I";
+inline constexpr const char* kPrintKey = "Ctrl+P";
+
+// The sheet's undo and redo, wherever the focus is but in the roster box, where the same keys
+// undo and redo the roster's text.
+inline constexpr const char* kUndoKey = "Ctrl+Z";
+inline constexpr std::array<const char*, 2> kRedoKeys = {"Ctrl+Y", "Ctrl+Shift+Z"};
+// What the option buttons' hints add about taking a choice back.
+inline constexpr const char* kUndoTip =
+    "Ctrl+Z annulla l'ultima scelta fatta sulla scheda, Ctrl+Y la ripete";
+
 }  // namespace png::app

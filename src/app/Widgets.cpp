@@ -200,15 +200,37 @@ void WrapButton::paintEvent(QPaintEvent*) {
                          isEnabled(), text, QPalette::ButtonText);
 }
 
+namespace {
+
+QKeyCombination KeyOf(const QKeyEvent& event) {
+    return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+}
+
+// Desktops differ in which of the two keys their key scheme binds to redo.
+bool IsRedoKey(QKeyCombination key) {
+    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+}  // namespace
+
 RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
+bool RosterBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
+        // The window binds the same keys to the sheet's undo: in the box they undo its text.
+        auto* key_event = static_cast<QKeyEvent*>(event);
+        const QKeyCombination key = KeyOf(*key_event);
+        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) || IsRedoKey(key)) {
+            key_event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void RosterBox::keyPressEvent(QKeyEvent* event) {
-    // Desktops differ in which of the two keys their key scheme binds to redo.
-    const QKeyCombination key(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
-    const bool redo_key =
-        key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-        key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-    if (redo_key && !isReadOnly()) {
+    if (IsRedoKey(KeyOf(*event)) && !isReadOnly()) {
         redo();
         event->accept();
         return;

@@ -113,13 +113,15 @@ class WrapButton : public QPushButton {
 };
 
 // The roster box: a plain-text editor whose undo history the window extends with its own changes
-// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes.
+// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes; while the box
+// has the focus these three keys are its own, before any shortcut of the window.
 class RosterBox : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit RosterBox(QWidget* parent = nullptr);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

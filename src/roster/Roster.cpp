@@ -39,7 +39,12 @@ void AppendCharacterRow(WindowState& state, ArmourIndex armour) {
     auto pair = [&out](const std::string& a, const std::string& b) {
         out.append(a).append(kSlash).append(b);
     };
-    out.append(v.RaceCode).append("  ").append(v.ProfessionCode).append(kTab);
+    // A character with no profession chosen has none in its row, whatever the one before it had
+    // (a race choice clears the selection, a profession choice sets it).
+    const bool has_profession = !state.controls.ProfessionSelected.empty();
+    out.append(v.RaceCode).append("  ");
+    if (has_profession) out.append(v.ProfessionCode);
+    out.append(kTab);
     out.append(" ").append(s.Level).append("°").append(kTab);
     pair(s.Offense[0], s.Offense[1]);
     out.append(kTab);

@@ -474,7 +474,7 @@ class Session {
         }
         const auto pair = [](const std::string& a, const std::string& b) { return a + " / " + b; };
         const std::array<std::string, 11> expected = {
-            v.RaceCode + "  " + v.ProfessionCode,
+            v.RaceCode + "  " + (model_.phase == Phase::kProfessionChosen ? v.ProfessionCode : ""),
             " " + s.Level + "\xC2\xB0",
             pair(s.Offense[0], s.Offense[1]),
             pair(s.Special[2], s.StatBonus[kAG]),

@@ -99,6 +99,16 @@ TEST(Roster, FirstRowFollowsAnEmptyLineAndEndsWithoutLineBreak) {
     EXPECT_FALSE(state.controls.ResetVisible);
 }
 
+// After a new race and before its profession, the form variables still hold the profession
+// code of the character before; the row names no profession, and every other cell is as it was.
+TEST(Roster, RowOfACharacterWithoutAProfessionHasAnEmptyProfessionCell) {
+    auto state = MarkedWarrior();
+    state.controls.ProfessionSelected.clear();
+    Insert(state);
+    const std::string rest = kMarkedWarriorRow.substr(kMarkedWarriorRow.find('\t'));
+    EXPECT_EQ(LastRow(state.roster), "Nano        " + rest);
+}
+
 TEST(Roster, RowBeforeAnyRaceCopiesTheStartingTexts) {
     WindowState state;
     state.roster = RosterHeader();

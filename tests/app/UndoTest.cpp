@@ -1,0 +1,155 @@
+// The sheet's undo and redo and the roster buttons' keys, through real key events on the real
+// window, from wherever the focus is; the roster box keeps its own undo and its own keys. And the
+// row that "Inserisci" makes of a character with no profession.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "app/Layout.h"
+
+namespace png::app::test {
+namespace {
+
+class UndoTest : public WindowTest {
+  protected:
+    // What the window shows of the sheet: the whole dump but the roster box.
+    std::string Sheet() const {
+        const std::string dump = DumpWindow(*window_);
+        return dump.substr(0, dump.find(",\"RTBox1\":"));
+    }
+    QString Roster() const { return Get<QPlainTextEdit>("RTBox1")->toPlainText(); }
+
+    // Gives `control` the keyboard focus, then presses the key there.
+    void PressOn(const QString& control, const char* key) {
+        QWidget* widget = Get(control);
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), widget) << control.toStdString();
+        QTest::keySequence(widget, QKeySequence(QString::fromLatin1(key)));
+    }
+};
+
+TEST_F(UndoTest, CtrlZTakesBackOptionProfessionAndRaceAndCtrlYTakesThemAgain) {
+    std::vector<std::string> shown = {Sheet()};
+    for (const char* action : {"click Command3", "race Nano", "profession Guerriero",
+                               "click Command1 7", "click Label24"}) {
+        Play(action);
+        shown.push_back(Sheet());
+    }
+    Play("click Command4");
+    const QString roster = Roster();
+    // Clicks that change nothing are no steps: "+" is disabled, and so is the option taken.
+    Play("enter\nclick Command1 7");
+    ASSERT_EQ(Sheet(), shown.back());
+
+    // Back to the start, one step at a time, with the focus on a different control each time.
+    const char* undo_from[] = {"Command3", "List2", "Command5", "Command1_0", "Command4"};
+    for (std::size_t i = shown.size() - 1; i > 0; --i) {
+        SCOPED_TRACE("undo " + std::to_string(i));
+        QWidget* focus = Get(undo_from[i - 1]);
+        PressOn(focus->isEnabled() ? undo_from[i - 1] : "List1", kUndoKey);
+        EXPECT_EQ(Sheet(), shown[i - 1]);
+        EXPECT_EQ(Roster(), roster) << "the sheet's undo never touches the roster";
+    }
+    PressOn("Command5", kUndoKey);  // nothing left to take back
+    EXPECT_EQ(Sheet(), shown.front());
+
+    // And forward again with either redo key.
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        SCOPED_TRACE("redo " + std::to_string(i));
+        PressOn("List1", kRedoKeys[i % 2]);
+        EXPECT_EQ(Sheet(), shown[i]);
+    }
+    EXPECT_EQ(Roster(), roster);
+
+    // Taken back, the same clicks give the same figures: the random source went back too.
+    for (int i = 0; i < 3; ++i) PressOn("List1", kUndoKey);
+    ASSERT_EQ(Sheet(), shown[2]);
+    Play("profession Guerriero\nclick Command1 7");
+    EXPECT_EQ(Sheet(), shown[4]);
+    PressOn("List1", kRedoKeys[0]);  // a new step ended what could be taken again
+    EXPECT_EQ(Sheet(), shown[4]);
+}
+
+TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {
+    Play("race Troll\nprofession Guerriero\nclick Command4\ntype Grumbar");
+    const std::string sheet = Sheet();
+    const QString typed = Roster();
+    ASSERT_TRUE(typed.endsWith("Grumbar"));
+
+    auto* box = Get<QPlainTextEdit>("RTBox1");
+    box->setFocus(Qt::TabFocusReason);
+    for (const char* redo : kRedoKeys) {
+        SCOPED_TRACE(redo);
+        QTest::keySequence(box, QKeySequence(QString::fromLatin1(kUndoKey)));
+        EXPECT_FALSE(Roster().endsWith("Grumbar"));
+        EXPECT_EQ(Sheet(), sheet);
+        QTest::keySequence(box, QKeySequence(QString::fromLatin1(redo)));
+        EXPECT_EQ(Roster(), typed);
+        EXPECT_EQ(Sheet(), sheet);
+    }
+    // Out of the box, the same key takes back the profession and leaves the text as it is.
+    PressOn("Command5", kUndoKey);
+    EXPECT_EQ(engine_.controls().ProfessionSelected, "");
+    EXPECT_EQ(Roster(), typed);
+}
+
+TEST_F(UndoTest, ThePointerOverTheResetCornerIsNoStepAndStaysShown) {
+    Play("race Hobbit\nhover");
+    ASSERT_TRUE(Get("Command6")->isVisible());
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(engine_.controls().RaceSelected, "") << "the race, the last step, is taken back";
+    EXPECT_TRUE(Get("Command6")->isVisible());
+}
+
+TEST_F(UndoTest, InsertAndPrintHaveKeysThatWorkFromAnywhere) {
+    Play("race Nano\nprofession Scout");
+    const std::string header = engine_.roster();
+    for (const char* focus : {"List1", "Command1_3", "RTBox1"}) {
+        SCOPED_TRACE(focus);
+        const std::string before = engine_.roster();
+        PressOn(focus, kInsertKey);
+        EXPECT_GT(engine_.roster().size(), before.size() + 2);
+        EXPECT_EQ(engine_.roster().compare(0, before.size(), before), 0);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), Get("RTBox1")) << "the key leaves the focus where it is";
+    EXPECT_NE(engine_.roster(), header);
+
+    PressOn("RTBox1", kPrintKey);
+    ASSERT_TRUE(print_queue_.Finish());
+    ASSERT_EQ(print_service_.printed.size(), 1u);
+    EXPECT_EQ(print_service_.printed[0], engine_.roster());
+    // The box's own keys still work: the rows the key added are undone one by one in the box.
+    auto* box = Get<QPlainTextEdit>("RTBox1");
+    const QString three_rows = Roster();
+    QTest::keySequence(box, QKeySequence(QString::fromLatin1(kUndoKey)));
+    EXPECT_LT(Roster().size(), three_rows.size());
+    EXPECT_EQ(engine_.controls().ProfessionSelected, "Scout");
+
+    EXPECT_TRUE(Get("Command4")->toolTip().contains(kInsertKey));
+    EXPECT_TRUE(Get("Command5")->toolTip().contains(kPrintKey));
+    EXPECT_TRUE(Get("Command1_14")->toolTip().contains(kUndoKey));
+}
+
+// The row names the profession of the character on the sheet, none before a profession is chosen,
+// and follows the sheet when a race choice is taken back.
+TEST_F(UndoTest, ARowBeforeAnyProfessionHasAnEmptyProfessionCell) {
+    const auto last_row = [this] {
+        const std::string& roster = engine_.roster();
+        return roster.substr(roster.rfind("\r\n") + 2);
+    };
+    Play("race Elfo Noldor\nprofession Mago\nclick Command4");
+    const std::string mage = engine_.state().vars.RaceCode + "  Mago     \t";
+    EXPECT_TRUE(last_row().starts_with(mage)) << last_row();
+
+    Play("race Uruk-hai\nclick Command4");
+    EXPECT_TRUE(last_row().starts_with(engine_.state().vars.RaceCode + "  \t")) << last_row();
+    EXPECT_EQ(Roster().split('\n').last().section('\t', 0, 0).trimmed(), "Uruk-hai");
+
+    PressOn("List1", kUndoKey);
+    PressOn("List1", kInsertKey);
+    EXPECT_TRUE(last_row().starts_with(mage)) << last_row();
+}
+
+}  // namespace
+}  // namespace png::app::test
