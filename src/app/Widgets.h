@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 
 namespace png::app {
@@ -59,10 +61,34 @@ class SelectionList : public QListWidget {
 
 // A label that shows one figure of the sheet; a class of its own so that assistive technologies
 // can tell the figure from what it is (see Accessibility.h).
+//
+// The figure is drawn centred in the part of the box that shows: controls stacked above the box
+// that cover its ends (the level's "-" and "+") take that part away. A figure too wide for it is
+// drawn smaller, never cut or overflowing: smaller all round down to the least height that keeps
+// digits readable, narrower only from there on. The tooltip says what the figure is; while the
+// figure is drawn smaller, the tooltip's first line is the whole figure.
 class ValueBox : public QLabel {
     Q_OBJECT
   public:
     explicit ValueBox(QWidget* parent = nullptr);
+
+    // Shows `figure` and brings the tooltip up to date.
+    void ShowFigure(const QString& figure);
+    // What the figure is, in the user's words: the tooltip's text.
+    void SetHint(const QString& hint);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // The room the figure is drawn in: the part of the box that shows, less a little padding.
+    QRectF TextRoom() const;
+    // How far the figure is narrowed and lowered to fit its room: 1 and 1 for not at all.
+    QSizeF Scale() const;
+    void UpdateToolTip();
+
+    QString hint_;
 };
 
 // A label that emits `clicked` for a left-button press and release inside it, or for click().
