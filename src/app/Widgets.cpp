@@ -10,7 +10,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <algorithm>
+
+#include "app/RosterLayout.h"
+#include "app/TabColumns.h"
 
 namespace png::app {
 
@@ -283,7 +287,23 @@ void WrapButton::paintEvent(QPaintEvent*) {
                          isEnabled(), text, QPalette::ButtonText);
 }
 
-RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {}
+RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* document = new QTextDocument(this);
+    layout_ = new RosterLayout(document);
+    document->setDocumentLayout(layout_);
+    setDocument(document);
+    UpdateHangingIndent();
+}
+
+void RosterBox::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) UpdateHangingIndent();
+}
+
+void RosterBox::UpdateHangingIndent() {
+    layout_->SetHangingIndent(
+        QFontMetricsF(font()).horizontalAdvance(QString::fromUtf16(kHangingIndentText)));
+}
 
 void RosterBox::keyPressEvent(QKeyEvent* event) {
     // Desktops differ in which of the two keys their key scheme binds to redo.

@@ -14,6 +14,8 @@
 
 namespace png::app {
 
+class RosterLayout;
+
 // A single-selection list that emits `userSelected` exactly once for every selection the user
 // makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
 // on the entry under the keyboard cursor (also on the one already selected), a drag over the
@@ -139,7 +141,9 @@ class WrapButton : public QPushButton {
 };
 
 // The roster box: a plain-text editor whose undo history the window extends with its own changes
-// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes.
+// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes. The
+// continuation of a line too long for the box is indented by kHangingIndentText in the box's
+// font (see RosterLayout.h).
 class RosterBox : public QPlainTextEdit {
     Q_OBJECT
   public:
@@ -147,6 +151,12 @@ class RosterBox : public QPlainTextEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void UpdateHangingIndent();
+
+    RosterLayout* layout_ = nullptr;
 };
 
 }  // namespace png::app

@@ -82,9 +82,10 @@ TEST_F(WidestFiguresTest, EveryFigureFitsThePartOfItsBoxThatShows) {
         const double ratio = image.devicePixelRatio();
         // The device pixels wholly inside the border.
         const QRectF contents(box->contentsRect());
-        const QRect inside(QPoint(std::ceil(contents.left() * ratio), std::ceil(contents.top() * ratio)),
-                           QPoint(std::floor(contents.right() * ratio) - 1,
-                                  std::floor(contents.bottom() * ratio) - 1));
+        const QRect inside(
+            QPoint(std::ceil(contents.left() * ratio), std::ceil(contents.top() * ratio)),
+            QPoint(std::floor(contents.right() * ratio) - 1,
+                   std::floor(contents.bottom() * ratio) - 1));
         const QRect drawn = DrawnText(image, inside);
         if (box->text().isEmpty()) {
             EXPECT_TRUE(drawn.isNull());
@@ -115,7 +116,8 @@ TEST_F(WidestFiguresTest, EveryFigureFitsThePartOfItsBoxThatShows) {
     EXPECT_TRUE(level->toolTip().startsWith("32767\nLivello del personaggio"));
 
     // The pointer over the level: the tooltip shows the whole figure.
-    QHelpEvent help(QEvent::ToolTip, level->rect().center(), level->mapToGlobal(level->rect().center()));
+    QHelpEvent help(QEvent::ToolTip, level->rect().center(),
+                    level->mapToGlobal(level->rect().center()));
     QApplication::sendEvent(level, &help);
     EXPECT_TRUE(QToolTip::text().startsWith("32767\n"));
     QToolTip::hideText();
@@ -164,7 +166,8 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
     for (const Case& c : cases) {
         const QString tip = Get(c.caption)->toolTip();
         for (const char* part : c.says) {
-            EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << c.caption << ": " << tip.toStdString();
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(part)))
+                << c.caption << ": " << tip.toStdString();
         }
     }
 
