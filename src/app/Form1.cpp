@@ -147,7 +147,7 @@ void Form1::BuildFigureRows() {
         box->SetHint(hint);
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
         if (caption != nullptr) {
-            caption->setToolTip(hint);
+            caption->setToolTip(ToolTipLines(hint));
             caption->setAccessibleDescription(hint);
             // Screen readers then know which box the caption speaks of.
             caption->setBuddy(box);

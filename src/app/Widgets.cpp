@@ -172,6 +172,23 @@ constexpr double kFigurePadding = 1.0;
 
 }  // namespace
 
+QString ToolTipLines(const QString& text) {
+    constexpr qsizetype kLineLength = 70;
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > kLineLength) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 ValueBox::ValueBox(QWidget* parent) : QLabel(parent) {}
 
 void ValueBox::ShowFigure(const QString& figure) {
@@ -219,7 +236,8 @@ QSizeF ValueBox::Scale() const {
 
 void ValueBox::UpdateToolTip() {
     const bool shrunk = Scale().width() < 1.0;
-    setToolTip(shrunk ? text() + (hint_.isEmpty() ? QString() : u'\n' + hint_) : hint_);
+    const QString hint = ToolTipLines(hint_);
+    setToolTip(shrunk ? text() + (hint.isEmpty() ? QString() : u'\n' + hint) : hint);
 }
 
 void ValueBox::paintEvent(QPaintEvent*) {

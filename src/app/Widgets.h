@@ -16,6 +16,11 @@ namespace png::app {
 
 class RosterLayout;
 
+// `text` broken into lines of at most 70 characters at its blanks (a longer word keeps a line of
+// its own), so that a long hint shows as a short paragraph rather than one line across the screen.
+// Line breaks already in `text` stay.
+QString ToolTipLines(const QString& text);
+
 // A single-selection list that emits `userSelected` exactly once for every selection the user
 // makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
 // on the entry under the keyboard cursor (also on the one already selected), a drag over the

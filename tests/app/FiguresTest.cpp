@@ -131,14 +131,17 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QString hint = box->toolTip();
         EXPECT_GE(hint.size(), 20) << hint.toStdString();
+        for (const QString& line : hint.split(u'\n'))
+            EXPECT_LE(line.size(), 70) << line.toStdString();
         hints << hint;
         // Its caption, where it has one, says the same, to the pointer and to a screen reader.
         for (const QLabel* caption : box->parentWidget()->findChildren<QLabel*>()) {
             if (caption->buddy() != box) continue;
             EXPECT_EQ(caption->toolTip(), hint);
+            // The hint in one piece: the tooltip only breaks it into short lines.
             EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption))
                           ->text(QAccessible::Description),
-                      hint);
+                      QString(hint).replace(u'\n', u' '));
         }
         // The box's own description stays its figure, which a screen reader announces.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<ValueBox*>(box))
@@ -164,7 +167,7 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const QString tip = Get(c.caption)->toolTip();
+        const QString tip = Get(c.caption)->toolTip().replace(u'\n', u' ');
         for (const char* part : c.says) {
             EXPECT_TRUE(tip.contains(QString::fromUtf8(part)))
                 << c.caption << ": " << tip.toStdString();
