@@ -202,7 +202,7 @@ void Form1::BuildControls() {
         }
         widget->setObjectName(Text(row.name));
         widget->setGeometry(ToPixels(row.rect));
-        widget->setToolTip(Text(row.tooltip));
+        widget->setToolTip(ToolTipLines(Text(row.tooltip)));
         if (*row.what != '\0') widget->setAccessibleName(Text(row.what));
         // A screen reader hears the hint, then what the tooltip adds to the control's name.
         QStringList description;

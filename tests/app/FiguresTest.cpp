@@ -184,8 +184,9 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
 }
 
 TEST_F(HintsTest, RosterBoxIsALegendOfItsColumnsAndResetSaysHowToTakeItBack) {
-    // The header's columns and the armour codes, written down from the roster's design.
-    const QString legend = Get("RTBox1")->toolTip();
+    // The header's columns and the armour codes, written down from the roster's design. The
+    // tooltip breaks long lines; the screen reader's description does not.
+    const QString legend = Get("RTBox1")->toolTip().simplified();
     for (const char* column : {"Razza Prof.", "Lvl.", "BO", "BD Ag", "PF", "TA:MM", "IB / ID",
                                "Per/Nsc", "PM/Lst", "Fr / Cav", "Es.Fl.Vl.Ml"}) {
         EXPECT_TRUE(legend.contains(QString::fromUtf8(column) + ':')) << column;
@@ -198,15 +199,15 @@ TEST_F(HintsTest, RosterBoxIsALegendOfItsColumnsAndResetSaysHowToTakeItBack) {
     const QString description =
         QAccessible::queryAccessibleInterface(Get("RTBox1"))->text(QAccessible::Description);
     EXPECT_TRUE(description.startsWith("Tab inserisce")) << description.toStdString();
-    EXPECT_TRUE(description.endsWith(legend));
+    EXPECT_TRUE(description.simplified().endsWith(legend));
 
     // "<<   Reset", as the pointer reveals it.
     Play("hover");
     auto* reset = Get<QPushButton>("Command6");
     ASSERT_TRUE(reset->isVisible());
-    EXPECT_TRUE(reset->toolTip().contains("Ctrl+Z nel riquadro dell'elenco"));
+    EXPECT_TRUE(reset->toolTip().simplified().contains("Ctrl+Z nel riquadro dell'elenco"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reset)->text(QAccessible::Description),
-              reset->toolTip());
+              reset->toolTip().simplified());
 }
 
 }  // namespace
