@@ -29,6 +29,10 @@ std::string LabelName(Field field, int index) {
     return name;
 }
 
+// The frame whose caption names its two figures in short.
+constexpr const char* kPowerFrameTip =
+    "Punti magia (a sinistra) e liste di incantesimi conosciute (a destra)";
+
 // clang-format off
 constexpr auto kFrameTable = std::to_array<FrameRow>({
     // n   x     y     w     h      caption                    tooltip
@@ -43,7 +47,7 @@ constexpr auto kFrameTable = std::to_array<FrameRow>({
     { 9, { 120, 4320,  975,  615}, "Livello",                 ""                 },
     {10, {5760, 4560, 2172,  975}, "Abilità Secondarie",      ""                 },
     {11, {8040,    0, 1455, 5172}, " Background",             ""                 },
-    {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    ""                 },
+    {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    kPowerFrameTip     },
     {13, { 120, 4920,  975,  615}, "Regno",                   ""                 },
 });
 

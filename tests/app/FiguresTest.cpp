@@ -174,6 +174,10 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
         }
     }
 
+    // The frame whose caption names its two figures in short says which is which.
+    EXPECT_EQ(Get("Frame12")->toolTip(),
+              "Punti magia (a sinistra) e liste di incantesimi conosciute (a destra)");
+
     // The pointer resting on a caption shows its hint.
     QWidget* caption = Get("Caption_Special_3");
     QHelpEvent help(QEvent::ToolTip, caption->rect().center(),
