@@ -85,6 +85,12 @@ class Window:
                  if pyatspi.RELATION_LABEL_FOR not in relations(a)]
         return boxes[0] if len(boxes) == 1 else None
 
+    def caption(self, name):
+        """The caption called `name` that labels a value box."""
+        captions = [a for a in self.all(pyatspi.ROLE_LABEL, name)
+                    if pyatspi.RELATION_LABEL_FOR in relations(a)]
+        return captions[0] if len(captions) == 1 else None
+
     def figure(self, name):
         box = self.value_box(name)
         return None if box is None else box.description
@@ -138,6 +144,14 @@ def main():
     fr_box = w.value_box("FR")
     check(fr_box is not None and pyatspi.RELATION_LABELLED_BY in relations(fr_box),
           "the value box 'FR' is labelled by its caption")
+    # What each figure is: its caption's description, the same text as the caption's tooltip.
+    for name, says in [("TR Essenza", ["Tiro resistenza (TR)", "Essenza"]),
+                       ("TR Veleni", ["Tiro resistenza (TR)", "veleni"]),
+                       ("Resistenza Fisica", ["Punti ferita (PF)"]),
+                       ("Corazza di Piastre", ["corazza di piastre", "-60"])]:
+        caption = w.caption(name)
+        check(caption is not None and all(part in caption.description for part in says),
+              f"the caption {name!r} describes its figure ({', '.join(says)})")
     threshold = w.one(pyatspi.ROLE_LABEL, "Soglia di tiro")
     check(threshold is not None and threshold.description == "60",
           "the roll-threshold label 'Soglia di tiro' shows '60'")
@@ -153,6 +167,12 @@ def main():
     roster = w.one(pyatspi.ROLE_TEXT, "Elenco dei PNG")
     check(roster is not None and roster.queryText().getText(0, 5) == "Razza",
           "the roster box 'Elenco dei PNG' holds the header row")
+    check(roster is not None and all(part in roster.description for part in
+                                     ["TA:MM:", "Es.Fl.Vl.Ml:", "NA nessuna", "CP corazza di piastre"]),
+          "its description is a legend of its columns and armour codes")
+    reset = w.one(pyatspi.ROLE_PUSH_BUTTON, "<<   Reset")
+    check(reset is not None and "Ctrl+Z" in reset.description,
+          "'<<   Reset' says that Ctrl+Z brings the roster back")
     check(not any(a.getState().contains(pyatspi.STATE_SHOWING)
                   for a in w.all(pyatspi.ROLE_LABEL, "")),
           "no label without a name is shown (the hot area is hidden)")

@@ -22,6 +22,8 @@ class FigureAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+        // The figure, also while it is empty: never the tooltip in its place.
+        if (t == QAccessible::Description) return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 };

@@ -71,7 +71,7 @@ QLabel* MakeCaption(QWidget* parent, const QRect& rect) {
     return caption;
 }
 
-QLabel* MakeValueBox(QWidget* parent, const QRect& rect) {
+ValueBox* MakeValueBox(QWidget* parent, const QRect& rect) {
     auto* box = new ValueBox(parent);
     box->setGeometry(rect);
     box->setTextFormat(Qt::PlainText);
@@ -150,11 +150,16 @@ void Form1::BuildFigureRows() {
                 bound_.push_back({caption, *row.caption_field, row.index, false, kNeverShown});
             }
         }
-        QLabel* box = MakeValueBox(parent, ToPixels({row.box_x, row.y, row.box_w, row.box_h}));
+        ValueBox* box = MakeValueBox(parent, ToPixels({row.box_x, row.y, row.box_w, row.box_h}));
         box->setObjectName(Text(LabelName(row.field, row.index)));
         box->setAccessibleName(Text(row.what));
+        // The box's description is its figure (see Accessibility.h); the caption's is the hint.
+        const QString hint = Text(FigureHint(row.field, row.index));
+        box->SetHint(hint);
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
         if (caption != nullptr) {
+            caption->setToolTip(ToolTipLines(hint));
+            caption->setAccessibleDescription(hint);
             // Screen readers then know which box the caption speaks of.
             caption->setBuddy(box);
             if (row.caption_field) {
@@ -208,9 +213,17 @@ void Form1::BuildControls() {
         }
         widget->setObjectName(Text(row.name));
         widget->setGeometry(ToPixels(row.rect));
-        widget->setToolTip(Text(row.tooltip));
+        widget->setToolTip(ToolTipLines(Text(row.tooltip)));
         if (*row.what != '\0') widget->setAccessibleName(Text(row.what));
-        widget->setAccessibleDescription(Text(row.hint));
+        // A screen reader hears the hint, then what the tooltip adds to the control's name.
+        QStringList description;
+        for (const char* part : {row.hint, row.tooltip}) {
+            if (*part != '\0' && !description.contains(Text(part)) &&
+                Text(part) != Text(row.what)) {
+                description << Text(part);
+            }
+        }
+        widget->setAccessibleDescription(description.join(u'\n'));
     }
     list1_ = findChild<SelectionList*>("List1");
     list2_ = findChild<SelectionList*>("List2");
@@ -378,8 +391,12 @@ void Form1::Refresh() {
         if (text == bound.shown) continue;
         bound.shown = text;
         const QString shown = Text(text);
-        bound.label->setText(shown);
-        if (bound.value_box) ShowFigureToAssistiveTech(bound.label, shown);
+        if (bound.value_box) {
+            static_cast<ValueBox*>(bound.label)->ShowFigure(shown);
+            ShowFigureToAssistiveTech(bound.label, shown);
+        } else {
+            bound.label->setText(shown);
+        }
         if (bound.names != nullptr) {
             bound.names->setAccessibleName(shown.isEmpty() ? Text(bound.unnamed) : shown);
         }

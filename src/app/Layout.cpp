@@ -29,6 +29,10 @@ std::string LabelName(Field field, int index) {
     return name;
 }
 
+// The frame whose caption names its two figures in short.
+constexpr const char* kPowerFrameTip =
+    "Punti magia (a sinistra) e liste di incantesimi conosciute (a destra)";
+
 // clang-format off
 constexpr auto kFrameTable = std::to_array<FrameRow>({
     // n   x     y     w     h      caption                    tooltip
@@ -43,7 +47,7 @@ constexpr auto kFrameTable = std::to_array<FrameRow>({
     { 9, { 120, 4320,  975,  615}, "Livello",                 ""                 },
     {10, {5760, 4560, 2172,  975}, "Abilità Secondarie",      ""                 },
     {11, {8040,    0, 1455, 5172}, " Background",             ""                 },
-    {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    ""                 },
+    {12, {3960, 2280, 1695,  615}, "P.Magia - Liste Inc.",    kPowerFrameTip     },
     {13, { 120, 4920,  975,  615}, "Regno",                   ""                 },
 });
 
@@ -101,21 +105,107 @@ constexpr auto kFigureTable = std::to_array<FigureRow>({
     {11, Row(0), "Punti",                 kFixed,                 615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
 });
 
+// What each figure is, as the tooltip of its value box and of its caption.
+struct FigureHintRow {
+    Field field;
+    int index;
+    const char* hint;
+};
+constexpr auto kFigureHintTable = std::to_array<FigureHintRow>({
+    // field               i  hint
+    {F::kStat,             0, "FR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Guerriero, che la porta ad almeno 90"},
+    {F::kStat,             1, "AG, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria dello Scout, che la porta ad almeno 90"},
+    {F::kStat,             2, "CO, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Ranger, che la porta ad almeno 90"},
+    {F::kStat,             3, "IN, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno dell'Essenza; è la caratteristica primaria del Mago, che la porta ad almeno 90"},
+    {F::kStat,             4, "IT, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno del Flusso; è la caratteristica primaria dell'Animista, che la porta ad almeno 90"},
+    {F::kStat,             5, "PR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Bardo, che la porta ad almeno 90"},
+    {F::kStat,             6, "AS, caratteristica tirata alla scelta della razza (da 1 a 101). Non ha bonus, la soglia di tiro non la riguarda e non entra in nessun altro valore"},
+    {F::kStatBonus,        0, "Bonus di FR, dal valore di FR e dalla razza. Entra nel movimento e manovra in corazza di maglia e di piastre e nel bonus offensivo delle armi segnate (FR)"},
+    {F::kStatBonus,        1, "Bonus di AG, dal valore di AG e dalla razza. Entra nel movimento e manovra senza armatura, in cuoio grezzo e in cuoio rinforzato, in Arrampicarsi, Nuotare, Incantesimi Diretti, Bonus Difensivo e nel bonus offensivo delle armi segnate (AG)"},
+    {F::kStatBonus,        2, "Bonus di CO, dal valore di CO e dalla razza. Entra in Resistenza Fisica, TR Veleni e TR Malattie"},
+    {F::kStatBonus,        3, "Bonus di IN, dal valore di IN e dalla razza. Entra in Seguire tracce, Scassinare, Lettura Rune e TR Essenza"},
+    {F::kStatBonus,        4, "Bonus di IT, dal valore di IT e dalla razza. Entra in Cavalcare, Disattivare trappole, Uso Oggetti Magici, Percezione e TR Flusso"},
+    {F::kStatBonus,        5, "Bonus di PR, dal valore di PR e dalla razza. Entra in Nascondersi e Leadership"},
+    {F::kSpecial,          0, "Incantesimi Base (IB): bonus per lanciare gli incantesimi base. Cresce con il livello per Mago e Animista (2 a livello) e per il Bardo (1 a livello); \"+5 BO/BD\" aggiunge 5"},
+    {F::kSpecial,          1, "Leadership: capacità di guidare e farsi seguire; comprende il bonus di PR"},
+    {F::kSpecial,          2, "Bonus Difensivo (BD): quanto il personaggio è difficile da colpire; comprende il bonus di AG"},
+    {F::kSpecial,          3, "Tiro resistenza (TR) contro gli incantesimi del regno dell'Essenza: il bonus con cui il personaggio vi resiste. Comprende il bonus di IN"},
+    {F::kSpecial,          4, "Tiro resistenza (TR) contro gli incantesimi del regno del Flusso: il bonus con cui il personaggio vi resiste. Comprende il bonus di IT"},
+    {F::kSpecial,          5, "Tiro resistenza (TR) contro i veleni: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
+    {F::kSpecial,          6, "Tiro resistenza (TR) contro le malattie: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
+    {F::kPowerPoints,      0, "Punti magia (PM): da 0 a 4 per livello secondo la caratteristica del regno (1 da 75, 2 da 95, 3 da 100, 4 a 102), moltiplicati per il livello. Dopo \"Add. +2\" sono seguiti da \" + 2\""},
+    {F::kSpellLists,       0, "Liste di incantesimi che il personaggio conosce"},
+    {F::kGeneralSkill,     0, "Bonus per arrampicarsi; comprende il bonus di AG"},
+    {F::kGeneralSkill,     1, "Bonus per cavalcare; comprende il bonus di IT"},
+    {F::kGeneralSkill,     2, "Bonus per nuotare; comprende il bonus di AG"},
+    {F::kGeneralSkill,     3, "Bonus per seguire le tracce; comprende il bonus di IN"},
+    {F::kSubterfugeSkill,  0, "Bonus per cogliere un avversario alle spalle; non prende il bonus di nessuna caratteristica"},
+    {F::kSubterfugeSkill,  1, "Bonus per nascondersi; comprende il bonus di PR"},
+    {F::kSubterfugeSkill,  2, "Bonus per scassinare serrature; comprende il bonus di IN"},
+    {F::kSubterfugeSkill,  3, "Bonus per disattivare trappole; comprende il bonus di IT"},
+    {F::kOffense,          0, "Bonus offensivo (BO) della prima arma; comprende il bonus della caratteristica tra parentesi (AG o FR). Dopo \"Arma +15\" porta un asterisco: 57*"},
+    {F::kOffense,          1, "Bonus offensivo (BO) della seconda arma; comprende il bonus della caratteristica tra parentesi (AG o FR)"},
+    {F::kVariousSkill,     0, "Bonus di percezione; comprende il bonus di IT"},
+    {F::kVariousSkill,     1, "Punti ferita (PF): i dadi da 10 tirati con la professione (al massimo 15), più il bonus di CO e 5; il Guerriero aggiunge 2 a livello"},
+    {F::kVariousSkill,     2, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
+    {F::kVariousSkill,     3, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
+    {F::kManoeuvre,        0, "Movimento e manovra (MM) senza armatura; comprende il bonus di AG"},
+    {F::kManoeuvre,        1, "Movimento e manovra (MM) in cuoio grezzo; comprende il bonus di AG e la penalità dell'armatura, -15"},
+    {F::kManoeuvre,        2, "Movimento e manovra (MM) in cuoio rinforzato; comprende il bonus di AG e la penalità dell'armatura, -30"},
+    {F::kManoeuvre,        3, "Movimento e manovra (MM) in corazza di maglia; comprende il bonus di FR e la penalità dell'armatura, -45"},
+    {F::kManoeuvre,        4, "Movimento e manovra (MM) in corazza di piastre; comprende il bonus di FR e la penalità dell'armatura, -60"},
+    {F::kMagicalSkill,     0, "Bonus per leggere le rune; comprende il bonus di IN"},
+    {F::kMagicalSkill,     1, "Bonus per usare oggetti magici; comprende il bonus di IT"},
+    {F::kMagicalSkill,     2, "Incantesimi Diretti (ID): bonus per gli incantesimi scagliati contro un bersaglio; comprende il bonus di AG"},
+    {F::kLevel,            0, "Livello del personaggio: \"-\" e \"+\" (o Invio) lo cambiano finché non si sceglie la professione; resta per il personaggio seguente"},
+    {F::kRealmName,        0, "Regno della magia: Essenza (governato da IN) o Flusso (governato da IT); lo stabilisce la professione"},
+    {F::kBackgroundPoints, 0, "Punti di background ancora da spendere: ogni opzione qui sotto costa un punto e si prende una volta sola"},
+});
+
+constexpr const FigureHintRow* FindFigureHint(Field field, int index) {
+    for (const FigureHintRow& row : kFigureHintTable) {
+        if (row.field == field && row.index == index) return &row;
+    }
+    return nullptr;
+}
+
 // What a click on the roll-threshold label does; the label's description is its figure.
 constexpr const char* kThresholdTip =
     "Soglia di tiro: FR, AG, CO, IN, IT e PR si ritirano finché non la raggiungono. Un clic la "
     "alza di 2 (dopo 102 torna a 20); vale dalla prossima razza scelta";
 
+// The roster box's legend: its columns, in the order of the header, and the armour codes.
+constexpr const char* kRosterLegend =
+    "Elenco dei PNG: una riga per personaggio, le colonne separate da tabulazioni.\n"
+    "Razza Prof.: razza e professione\n"
+    "Lvl.: livello\n"
+    "BO: bonus offensivo della prima / della seconda arma (57* dopo \"Arma +15\")\n"
+    "BD Ag: bonus difensivo / bonus di AG\n"
+    "PF: punti ferita (Resistenza Fisica)\n"
+    "TA:MM: armatura scelta per il personaggio e il suo movimento e manovra\n"
+    "IB / ID: Incantesimi Base / Incantesimi Diretti\n"
+    "Per/Nsc: Percezione / Nascondersi\n"
+    "PM/Lst: punti magia / liste di incantesimi (6 + 2 dopo \"Add. +2\")\n"
+    "Fr / Cav: bonus di FR / Cavalcare\n"
+    "Es.Fl.Vl.Ml: tiri resistenza contro Essenza, Flusso, veleni e malattie\n"
+    "Armature: NA nessuna, CG cuoio grezzo, CR cuoio rinforzato, CM corazza di maglia, "
+    "CP corazza di piastre";
+
+// What "<<   Reset" does, and how to take it back.
+constexpr const char* kResetHint =
+    "Riporta l'elenco alla sola intestazione. Ctrl+Z nel riquadro dell'elenco lo riporta com'era, "
+    "righe e modifiche a mano comprese";
+
 constexpr auto kControlTable = std::to_array<ControlRow>({
     // name       kind                   frame  x     y     w     h      text          tooltip        what              hint
     {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          "Le frecce e Spazio scelgono la razza"},
     {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione", "Professione",    "Le frecce e Spazio scelgono la professione"},
-    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           "",            "Elenco dei PNG", "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente"},
+    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           kRosterLegend, "Elenco dei PNG", "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente"},
     {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          "",            "",               "Diminuisce il livello"},
     {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          "",            "",               "Aumenta il livello, anche con Invio"},
     {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               "Aggiunge il personaggio all'elenco"},
     {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               "Stampa l'elenco"},
-    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", "",            "",               "Riporta l'elenco alla sola intestazione"},
+    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", kResetHint,    "",               kResetHint},
     {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           kThresholdTip, "Soglia di tiro", ""},
     {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           "",            "",               ""},
 });
@@ -150,6 +240,21 @@ static_assert(std::ranges::all_of(kFigureTable,
                                       return InRange({row.field, row.index});
                                   }),
               "every value box shows an entry of its field that is in use");
+static_assert(std::ranges::all_of(kFigureTable,
+                                  [](const FigureRow& row) {
+                                      return FindFigureHint(row.field, row.index) != nullptr;
+                                  }),
+              "every value box has a hint");
+static_assert(kFigureHintTable.size() == kFigureTable.size() &&
+                  std::ranges::all_of(kFigureHintTable,
+                                      [](const FigureHintRow& hint) {
+                                          return std::ranges::count_if(
+                                                     kFigureTable, [&](const FigureRow& row) {
+                                                         return row.field == hint.field &&
+                                                                row.index == hint.index;
+                                                     }) == 1;
+                                      }),
+              "every hint belongs to exactly one value box");
 static_assert(kControlTable.size() == kControlCount);
 static_assert(kOptionButtonTable.size() == kOptionCount);
 
@@ -157,5 +262,10 @@ const std::array<FrameRow, kFrameCount> kFrames = kFrameTable;
 const std::array<FigureRow, kFigureRowCount> kFigureRows = kFigureTable;
 const std::array<ControlRow, kControlCount> kControls = kControlTable;
 const std::array<OptionButtonRow, kOptionCount> kOptionButtons = kOptionButtonTable;
+
+const char* FigureHint(Field field, int index) {
+    const FigureHintRow* row = FindFigureHint(field, index);
+    return row != nullptr ? row->hint : nullptr;
+}
 
 }  // namespace png::app

@@ -69,6 +69,11 @@ struct FigureRow {
 inline constexpr int kFigureRowCount = 47;
 extern const std::array<FigureRow, kFigureRowCount> kFigureRows;
 
+// What the figure in the value box of entry `index` of `field` is, in the game master's words:
+// the tooltip of the box and of its caption, and the caption's description for screen readers.
+// Every value box of the layout has one; nullptr for an entry that no box shows.
+const char* FigureHint(Field field, int index);
+
 // The controls that are neither captions nor value boxes, in the order they are created.
 enum class Kind : int { kList, kRosterBox, kButton, kThresholdLabel, kHotArea };
 struct ControlRow {

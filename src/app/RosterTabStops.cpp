@@ -52,7 +52,8 @@ RosterTabStops::RosterTabStops(QPlainTextEdit* box)
 
 bool RosterTabStops::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_ &&
-        (event->type() == QEvent::FontChange || event->type() == QEvent::Resize)) {
+        (event->type() == QEvent::FontChange || event->type() == QEvent::Resize ||
+         event->type() == QEvent::LayoutDirectionChange)) {
         Rebuild();
     }
     return QObject::eventFilter(watched, event);
@@ -64,9 +65,15 @@ void RosterTabStops::Rebuild() {
     // Past the columns that the text sets, as on paper: a stop every eight digits.
     const double interval =
         QFontMetricsF(box_->font()).horizontalAdvance(QStringLiteral("00000000"));
-    if (document->defaultTextOption().tabStopDistance() != interval) {
+    // Every line runs from the left, whatever its script: a line that starts with right-to-left
+    // text (a name in Arabic) then keeps its columns where the others have theirs, as on paper,
+    // each cell still reading in its own direction. Laid out from the right, its TABs would be
+    // measured from the wrong edge.
+    if (document->defaultTextOption().tabStopDistance() != interval ||
+        document->defaultTextOption().textDirection() != Qt::LeftToRight) {
         QTextOption option = document->defaultTextOption();
         option.setTabStopDistance(interval);
+        option.setTextDirection(Qt::LeftToRight);
         document->setDefaultTextOption(option);
     }
     Replace(0, document->blockCount() - 1, 0);

@@ -12,7 +12,9 @@ class QPlainTextEdit;
 namespace png::app {
 
 // Places the TAB stops of `box` by the rule of TabColumns.h, measured in the box's font in
-// device-independent pixels, so that the header and the rows line up at any scale factor.
+// device-independent pixels, so that the header and the rows line up at any scale factor. Every
+// line is laid out from the left, also one in a right-to-left script, so that its TABs reach the
+// same columns.
 // Each edit of the box's text measures only the lines it touched; the box's lines are laid out
 // again only when a stop moves, and then the line with the cursor is kept in view. A change of
 // the box's font or width measures every line again. Owned by the box.

@@ -14,6 +14,10 @@
 
 namespace png::app {
 
+// The hanging indent of the continuation of a line too long for the width: the advance of this
+// text in the roster's font, so that a continuation never starts where a row does.
+inline constexpr char16_t kHangingIndentText[] = u"0000";
+
 // The advance of one cell's text, in the caller's length unit.
 using CellWidth = std::function<double(QStringView cell)>;
 

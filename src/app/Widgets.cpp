@@ -3,11 +3,18 @@
 #include "app/Widgets.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "app/RosterLayout.h"
+#include "app/TabColumns.h"
 
 namespace png::app {
 
@@ -155,7 +162,105 @@ void SelectionList::OnSelectionChanged() {
     if (!selected.isEmpty()) emit userSelected(selected.front()->text());
 }
 
+namespace {
+
+// A figure drawn smaller keeps at least this share of the font's height, below which digits
+// stop being readable; a figure that still does not fit is drawn narrower only.
+constexpr double kLeastHeightShare = 0.8;
+// Kept free between a figure and the border, or a control that covers the box.
+constexpr double kFigurePadding = 1.0;
+
+}  // namespace
+
+QString ToolTipLines(const QString& text) {
+    constexpr qsizetype kLineLength = 70;
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > kLineLength) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 ValueBox::ValueBox(QWidget* parent) : QLabel(parent) {}
+
+void ValueBox::ShowFigure(const QString& figure) {
+    setText(figure);
+    UpdateToolTip();
+}
+
+void ValueBox::SetHint(const QString& hint) {
+    hint_ = hint;
+    UpdateToolTip();
+}
+
+QRectF ValueBox::TextRoom() const {
+    QRectF room(contentsRect());
+    if (const QWidget* parent = parentWidget()) {
+        // Siblings later in the list are stacked above the box.
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+            const auto* other = qobject_cast<const QWidget*>(siblings[i]);
+            if (other == nullptr || !other->isVisibleTo(parent)) continue;
+            // Only a control across the whole height hides part of the figure; rows of the
+            // layout overlap their neighbours by a pixel.
+            const QRectF cover(other->geometry().translated(-pos()));
+            if (!cover.intersects(room) || cover.top() > room.top() ||
+                cover.bottom() < room.bottom()) {
+                continue;
+            }
+            if (cover.left() <= room.left()) {
+                room.setLeft(std::max(room.left(), cover.right()));
+            } else if (cover.right() >= room.right()) {
+                room.setRight(std::min(room.right(), cover.left()));
+            }
+        }
+    }
+    return room.adjusted(kFigurePadding, 0, -kFigurePadding, 0);
+}
+
+QSizeF ValueBox::Scale() const {
+    const double natural = QFontMetricsF(font()).horizontalAdvance(text());
+    const double room = std::max(TextRoom().width(), 1.0);
+    if (natural <= room) return {1.0, 1.0};
+    const double across = room / natural;
+    return {across, std::max(across, kLeastHeightShare)};
+}
+
+void ValueBox::UpdateToolTip() {
+    const bool shrunk = Scale().width() < 1.0;
+    const QString hint = ToolTipLines(hint_);
+    setToolTip(shrunk ? text() + (hint.isEmpty() ? QString() : u'\n' + hint) : hint);
+}
+
+void ValueBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRectF room = TextRoom();
+    const QSizeF scale = Scale();
+    const double natural = QFontMetricsF(font()).horizontalAdvance(text());
+    const QPointF centre = room.center();
+    painter.translate(centre);
+    painter.scale(scale.width(), scale.height());
+    painter.translate(-centre);
+    painter.setPen(palette().color(QPalette::WindowText));
+    // Wide enough for the whole text: the scale above fits it into the room.
+    const QRectF text(centre.x() - natural / 2 - 1, room.top(), natural + 2, room.height());
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, this->text());
+}
+
+bool ValueBox::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize) UpdateToolTip();
+    return handled;
+}
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -214,7 +319,23 @@ bool IsRedoKey(QKeyCombination key) {
 
 }  // namespace
 
-RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {}
+RosterBox::RosterBox(QWidget* parent) : QPlainTextEdit(parent) {
+    auto* document = new QTextDocument(this);
+    layout_ = new RosterLayout(document);
+    document->setDocumentLayout(layout_);
+    setDocument(document);
+    UpdateHangingIndent();
+}
+
+void RosterBox::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) UpdateHangingIndent();
+}
+
+void RosterBox::UpdateHangingIndent() {
+    layout_->SetHangingIndent(
+        QFontMetricsF(font()).horizontalAdvance(QString::fromUtf16(kHangingIndentText)));
+}
 
 bool RosterBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {

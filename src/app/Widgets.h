@@ -8,9 +8,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 
 namespace png::app {
+
+class RosterLayout;
+
+// `text` broken into lines of at most 70 characters at its blanks (a longer word keeps a line of
+// its own), so that a long hint shows as a short paragraph rather than one line across the screen.
+// Line breaks already in `text` stay.
+QString ToolTipLines(const QString& text);
 
 // A single-selection list that emits `userSelected` exactly once for every selection the user
 // makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
@@ -59,10 +68,34 @@ class SelectionList : public QListWidget {
 
 // A label that shows one figure of the sheet; a class of its own so that assistive technologies
 // can tell the figure from what it is (see Accessibility.h).
+//
+// The figure is drawn centred in the part of the box that shows: controls stacked above the box
+// that cover its ends (the level's "-" and "+") take that part away. A figure too wide for it is
+// drawn smaller, never cut or overflowing: smaller all round down to the least height that keeps
+// digits readable, narrower only from there on. The tooltip says what the figure is; while the
+// figure is drawn smaller, the tooltip's first line is the whole figure.
 class ValueBox : public QLabel {
     Q_OBJECT
   public:
     explicit ValueBox(QWidget* parent = nullptr);
+
+    // Shows `figure` and brings the tooltip up to date.
+    void ShowFigure(const QString& figure);
+    // What the figure is, in the user's words: the tooltip's text.
+    void SetHint(const QString& hint);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // The room the figure is drawn in: the part of the box that shows, less a little padding.
+    QRectF TextRoom() const;
+    // How far the figure is narrowed and lowered to fit its room: 1 and 1 for not at all.
+    QSizeF Scale() const;
+    void UpdateToolTip();
+
+    QString hint_;
 };
 
 // A label that emits `clicked` for a left-button press and release inside it, or for click().
@@ -114,7 +147,9 @@ class WrapButton : public QPushButton {
 
 // The roster box: a plain-text editor whose undo history the window extends with its own changes
 // of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes; while the box
-// has the focus these three keys are its own, before any shortcut of the window.
+// has the focus these three keys are its own, before any shortcut of the window. The
+// continuation of a line too long for the box is indented by kHangingIndentText in the box's
+// font (see RosterLayout.h).
 class RosterBox : public QPlainTextEdit {
     Q_OBJECT
   public:
@@ -123,6 +158,12 @@ class RosterBox : public QPlainTextEdit {
   protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void UpdateHangingIndent();
+
+    RosterLayout* layout_ = nullptr;
 };
 
 }  // namespace png::app

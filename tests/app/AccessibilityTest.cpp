@@ -112,7 +112,7 @@ TEST_F(AccessibilityTest, OptionButtonsAndTheThresholdSayWhatAClickDoes) {
     EXPECT_EQ(hints.size(), kOptionCount);
     EXPECT_TRUE(Get("Command1_0")->toolTip().contains("FR"));
     EXPECT_TRUE(Get("Command1_18")->toolTip().contains("prima arma"));
-    const QString threshold = Get("Label24")->toolTip();
+    const QString threshold = Get("Label24")->toolTip().simplified();
     EXPECT_TRUE(threshold.contains("Un clic la alza di 2")) << threshold.toStdString();
 }
 

@@ -124,5 +124,94 @@ TEST_F(RosterColumnsTest, StopsFollowEveryEditAndKeepTheCursorLineInView) {
     EXPECT_EQ(BoxStops(*box).size(), 1u);
 }
 
+// Where each cell of a laid-out block shows: from the leftmost to the rightmost place of the
+// text cursor in it. Digits that follow right-to-left letters read right to left as well, so the
+// cursor's places in a cell need not increase.
+std::vector<CellSpan> VisualCellSpans(const QTextBlock& block) {
+    const QTextLine line = block.layout()->lineAt(0);
+    const QString text = block.text();
+    std::vector<CellSpan> spans;
+    int begin = 0;
+    for (int tab = 0; tab <= text.size(); ++tab) {
+        if (tab < text.size() && text[tab] != u'\t') continue;
+        CellSpan span{line.cursorToX(begin), line.cursorToX(begin)};
+        for (int position = begin; position <= tab; ++position) {
+            span.start = std::min(span.start, line.cursorToX(position));
+            span.end = std::max(span.end, line.cursorToX(position));
+        }
+        spans.push_back(span);
+        begin = tab + 1;
+    }
+    return spans;
+}
+
+// Lays out `block` as the box draws it.
+const QTextLayout& LaidOut(const QPlainTextEdit& box, const QTextBlock& block) {
+    box.document()->documentLayout()->blockBoundingRect(block);
+    return *block.layout();
+}
+
+TEST_F(RosterColumnsTest, TheContinuationOfAWrappedLineStartsAHangingIndentIn) {
+    auto* box = Get<QPlainTextEdit>("RTBox1");
+    Play("race Nano\nprofession Guerriero\nclick Command4");
+    const std::vector<double> stops = BoxStops(*box);
+    // A name typed at the end of the row, far too long for the box's width.
+    Play(
+        "type  Bruno detto il Rosso, capitano della guardia del ponte vecchio, con la sua scorta"
+        " di dodici balestrieri e due cani da presa");
+    const QTextBlock row = box->document()->lastBlock();
+    const QTextLayout& layout = LaidOut(*box, row);
+    ASSERT_GE(layout.lineCount(), 2);
+
+    const double margin = box->document()->documentMargin();
+    const double indent = QFontMetricsF(box->font()).horizontalAdvance(QStringLiteral("0000"));
+    EXPECT_DOUBLE_EQ(layout.lineAt(0).x(), margin);
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(layout.lineAt(i).x(), margin + indent);
+        EXPECT_LE(layout.lineAt(i).naturalTextWidth(), layout.lineAt(i).width());
+    }
+    // Where the box puts the text cursor, and so draws the text: each continuation starts the
+    // indent to the right of where every line starts.
+    QTextCursor cursor(row);
+    const int line_start = box->cursorRect(cursor).left();
+    cursor.setPosition(row.position() + layout.lineAt(1).textStart());
+    EXPECT_NEAR(box->cursorRect(cursor).left(), line_start + indent, 1.0);
+    // The columns did not move, and the other lines keep to one line each.
+    EXPECT_EQ(BoxStops(*box), stops);
+    for (QTextBlock block = box->document()->begin(); block != row; block = block.next()) {
+        EXPECT_EQ(LaidOut(*box, block).lineCount(), 1) << block.text().toStdString();
+    }
+    // The name reaches the engine's roster as typed, with no break in it.
+    Play("hover");
+    EXPECT_TRUE(QString::fromStdString(engine_.roster()).endsWith("due cani da presa"));
+}
+
+TEST_F(RosterColumnsTest, ATabTakesItsColumnInRightToLeftTextToo) {
+    auto* box = Get<QPlainTextEdit>("RTBox1");
+    Play("race Nano\nprofession Guerriero\nclick Command4");
+    // A race written by hand in Arabic ("salam"), then a level and a figure, and the same with
+    // the Arabic in the middle.
+    Play("type \\n\u0633\u0644\u0627\u0645\\t 3\u00b0\\t40 / 25");
+    Play("type \\nOrco\\t\u0633\u0644\u0627\u0645\\t40 / 25");
+    const QTextBlock header = box->document()->firstBlock();
+    LaidOut(*box, header);
+    const std::vector<CellSpan> columns = VisualCellSpans(header);
+    for (const QTextBlock& line :
+         {box->document()->lastBlock().previous(), box->document()->lastBlock()}) {
+        SCOPED_TRACE(line.text().toStdString());
+        ASSERT_EQ(line.text().count(u'\t'), 2);
+        LaidOut(*box, line);
+        const std::vector<CellSpan> cells = VisualCellSpans(line);
+        ASSERT_EQ(cells.size(), 3u);
+        for (std::size_t k = 1; k < cells.size(); ++k) {
+            SCOPED_TRACE(k);
+            // Each TAB takes the room up to the column where the header's cell starts.
+            EXPECT_NEAR(cells[k].start, columns[k].start, 0.01);
+            EXPECT_GT(cells[k].start, cells[k - 1].end);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace png::app::test

@@ -1,0 +1,69 @@
+// The roster box's line layout, with a hanging indent for the continuation of a long line.
+#include "app/RosterLayout.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace png::app {
+
+RosterLayout::RosterLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+void RosterLayout::SetHangingIndent(qreal indent) {
+    if (indent == indent_) return;
+    indent_ = indent;
+    // Every block is laid out again.
+    QTextDocument* document = this->document();
+    document->markContentsDirty(0, document->characterCount());
+}
+
+QRectF RosterLayout::blockBoundingRect(const QTextBlock& block) const {
+    // The plain layout lays a block out here, and also where this class cannot step in; either
+    // way the block is laid out again with the indent before it is measured or drawn.
+    const QRectF plain = QPlainTextDocumentLayout::blockBoundingRect(block);
+    if (!block.isValid() || !NeedsIndent(block)) return plain;
+    const_cast<RosterLayout*>(this)->LayOutIndented(block);
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+qreal RosterLayout::ContinuationIndent(const QTextLayout& layout) const {
+    // The first line always has the whole width; a box too narrow for the indent still shows
+    // half of each continuation.
+    return std::min(indent_, layout.lineAt(0).width() / 2);
+}
+
+bool RosterLayout::NeedsIndent(const QTextBlock& block) const {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() < 2) return false;
+    const qreal indented = document()->documentMargin() + ContinuationIndent(*layout);
+    return std::abs(layout->lineAt(1).x() - indented) > 1e-6;
+}
+
+void RosterLayout::LayOutIndented(const QTextBlock& block) {
+    // As the plain layout does, each continuation line shifted and narrowed by the indent.
+    QTextDocument* document = this->document();
+    QTextLayout* layout = block.layout();
+    const qreal margin = document->documentMargin();
+    const qreal width = layout->lineAt(0).width();
+    const qreal indent = ContinuationIndent(*layout);
+
+    layout->beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        const qreal shift = line.lineNumber() == 0 ? 0 : indent;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width - shift);
+        line.setPosition(QPointF(margin + shift, height));
+        height += line.height();
+        if (line.leading() < 0) height += std::ceil(line.leading());
+    }
+    layout->endLayout();
+
+    const int lines_before = document->lineCount();
+    QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    if (document->lineCount() != lines_before) emit documentSizeChanged(documentSize());
+}
+
+}  // namespace png::app
