@@ -24,6 +24,7 @@
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
 #include "roster/Roster.h"
+#include "rules/final/Final.h"
 #include "rules/race/RaceTable.h"
 
 namespace png::app {
@@ -266,7 +267,7 @@ void Form1::BuildControls() {
 void Form1::BuildOptionButtons() {
     QWidget* frame = ParentOf(kOptionFrame);
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
-        auto* button = new WrapButton(Text(kOptionButtons[i].text), frame);
+        auto* button = new WrapButton(Text(BackgroundOptionCaption(static_cast<int>(i))), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
         // A choice made by mistake is one key away from being taken back: the hint says so.

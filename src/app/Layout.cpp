@@ -85,8 +85,8 @@ constexpr auto kFigureTable = std::to_array<FigureRow>({
     { 5, Row(1), "Nascondersi",           kFixed,                1335, 255, F::kSubterfugeSkill,  1, 1560, 495, 255, "Nascondersi"},
     { 5, Row(2), "Scassinare",            kFixed,                1335, 255, F::kSubterfugeSkill,  2, 1560, 495, 255, "Scassinare"},
     { 5, Row(3), "Disattivare trappole",  kFixed,                1575, 255, F::kSubterfugeSkill,  3, 1560, 495, 255, "Disattivare trappole"},
-    { 3, Row(0), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          0, 1560, 495, 255, "Arma 1°"},
-    { 3, Row(1), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          1, 1560, 495, 255, "Arma 2°"},
+    { 3, Row(0), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          0, 1560, 495, 255, kWeaponNames[0]},
+    { 3, Row(1), nullptr,                 F::kWeaponCaption,     1335, 255, F::kOffense,          1, 1560, 495, 255, kWeaponNames[1]},
     { 7, Row(0), "Percezione",            kFixed,                1335, 255, F::kVariousSkill,     0, 1560, 495, 255, "Percezione"},
     { 7, Row(1), "Resistenza Fisica",     kFixed,                1335, 255, F::kVariousSkill,     1, 1560, 495, 255, "Resistenza Fisica"},
     { 2, Row(0), "Nesuna Armatura",       kFixed,                1455, 255, F::kManoeuvre,        0, 1560, 495, 255, "Nesuna Armatura"},
@@ -211,26 +211,26 @@ constexpr auto kControlTable = std::to_array<ControlRow>({
 });
 
 constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
-    // text                 x     y     w     h     hint
-    {"+2 FR",            { 120,  600,  615,  372}, "Spende un punto per aumentare FR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+2 AG",            { 720,  600,  615,  372}, "Spende un punto per aumentare AG di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+2 CO",            { 120,  960,  615,  372}, "Spende un punto per aumentare CO di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+2 IN",            { 720,  960,  615,  372}, "Spende un punto per aumentare IN di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+2 IT",            { 120, 1320,  615,  372}, "Spende un punto per aumentare IT di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+2 PR",            { 720, 1320,  615,  372}, "Spende un punto per aumentare PR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},
-    {"+10 Movimento",    { 120, 1680, 1215,  255}, "Spende un punto per aggiungere 10 a Movimento e Manovra in ogni armatura"},
-    {"+5 Armi",          { 120, 1920, 1215,  255}, "Spende un punto per aggiungere 5 al bonus offensivo di entrambe le armi"},
-    {"+5 Generiche",     { 120, 2160, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità generica"},
-    {"+5 Sotterfugio",   { 120, 2400, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità di sotterfugio"},
-    {"+5 Magiche",       { 120, 2640, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità magica"},
-    {"+5 BO/BD",         { 120, 2880, 1215,  255}, "Spende un punto per aggiungere 5 ai bonus offensivi, al bonus difensivo, agli incantesimi base e a quelli diretti"},
-    {"+10 Perc./Tracce", { 120, 3120, 1215,  495}, "Spende un punto per aggiungere 10 a Percezione e a Seguire tracce"},
-    {"+3 PF/Grado",      { 120, 3600, 1215,  255}, "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita tirati con i dadi"},
-    {"+10 Leadership",   { 120, 3840, 1215,  255}, "Spende un punto per aggiungere 10 a Leadership"},
-    {"+1 Lista Inc.",    { 120, 4080, 1215,  255}, "Spende un punto per aggiungere una lista di incantesimi"},
-    {"+10 TR",           { 120, 4320, 1215,  255}, "Spende un punto per aggiungere 10 a ciascuno dei quattro tiri resistenza"},
-    {"Add. +2",          { 120, 4560,  615,  495}, "Spende un punto per aggiungere \" + 2\" ai punti magia"},
-    {"Arma +15",         { 720, 4560,  615,  495}, "Spende un punto per aggiungere 15 al bonus offensivo della prima arma, segnato con *"},
+    // x     y     w     h     hint, for the option of that index (its caption at the end)
+    {{ 120,  600,  615,  372}, "Spende un punto per aumentare FR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 0 "+2 FR"
+    {{ 720,  600,  615,  372}, "Spende un punto per aumentare AG di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 1 "+2 AG"
+    {{ 120,  960,  615,  372}, "Spende un punto per aumentare CO di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 2 "+2 CO"
+    {{ 720,  960,  615,  372}, "Spende un punto per aumentare IN di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 3 "+2 IN"
+    {{ 120, 1320,  615,  372}, "Spende un punto per aumentare IT di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 4 "+2 IT"
+    {{ 720, 1320,  615,  372}, "Spende un punto per aumentare PR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 5 "+2 PR"
+    {{ 120, 1680, 1215,  255}, "Spende un punto per aggiungere 10 a Movimento e Manovra in ogni armatura"},  // 6 "+10 Movimento"
+    {{ 120, 1920, 1215,  255}, "Spende un punto per aggiungere 5 al bonus offensivo di entrambe le armi"},  // 7 "+5 Armi"
+    {{ 120, 2160, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità generica"},  // 8 "+5 Generiche"
+    {{ 120, 2400, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità di sotterfugio"},  // 9 "+5 Sotterfugio"
+    {{ 120, 2640, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità magica"},  // 10 "+5 Magiche"
+    {{ 120, 2880, 1215,  255}, "Spende un punto per aggiungere 5 ai bonus offensivi, al bonus difensivo, agli incantesimi base e a quelli diretti"},  // 11 "+5 BO/BD"
+    {{ 120, 3120, 1215,  495}, "Spende un punto per aggiungere 10 a Percezione e a Seguire tracce"},  // 12 "+10 Perc./Tracce"
+    {{ 120, 3600, 1215,  255}, "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita tirati con i dadi"},  // 13 "+3 PF/Grado"
+    {{ 120, 3840, 1215,  255}, "Spende un punto per aggiungere 10 a Leadership"},  // 14 "+10 Leadership"
+    {{ 120, 4080, 1215,  255}, "Spende un punto per aggiungere una lista di incantesimi"},  // 15 "+1 Lista Inc."
+    {{ 120, 4320, 1215,  255}, "Spende un punto per aggiungere 10 a ciascuno dei quattro tiri resistenza"},  // 16 "+10 TR"
+    {{ 120, 4560,  615,  495}, "Spende un punto per aggiungere \" + 2\" ai punti magia"},  // 17 "Add. +2"
+    {{ 720, 4560,  615,  495}, "Spende un punto per aggiungere 15 al bonus offensivo della prima arma, segnato con *"},  // 18 "Arma +15"
 });
 // clang-format on
 static_assert(kFrameTable.size() == kFrameCount);

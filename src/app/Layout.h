@@ -89,9 +89,9 @@ struct ControlRow {
 inline constexpr int kControlCount = 10;
 extern const std::array<ControlRow, kControlCount> kControls;
 
-// The background option buttons Command1(0..18) in Frame11, by index.
+// The background option buttons Command1(0..18) in Frame11, by index. Each button's caption is
+// its option's, from the engine (BackgroundOptionCaption).
 struct OptionButtonRow {
-    const char* text;
     TwipRect rect;
     const char* hint;  // what a click does: the button's tooltip and its screen-reader description
 };

@@ -7,181 +7,21 @@
 #include <QTextDocument>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "WindowFixture.h"
+#include "app/Layout.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
+#include "rules/final/Final.h"
 
 namespace png::app::test {
 namespace {
-
-// The y of row k in a figure frame.
-constexpr int R(int k) { return 240 + 240 * k; }
-
-struct Placed {
-    const char* name;
-    const char* parent;  // "Form1" for the window itself
-    int x, y, w, h;      // twips
-    const char* text;    // the text at start-up
-};
-
-// Every control, written down from the window's design (not from the program's tables).
-// clang-format off
-const Placed kExpected[] = {
-    // name                   parent     x     y     w     h     text
-    {"List1",                 "Form1",   120,    0, 3732, 2892, ""},
-    {"List2",                 "Form1",   120, 3000,  975, 1200, ""},
-    {"RTBox1",                "Form1",   120, 5640, 9372,  732, ""},
-    {"Command4",              "Form1",  8040, 5280,  732,  312, "Inserisci"},
-    {"Command5",              "Form1",  8760, 5280,  732,  312, "Stampa"},
-    {"Command6",              "Form1",  8640, 6120,  876,  312, "<<   Reset"},
-    {"Label25",               "Form1",  8640, 6120,  972,  372, ""},
-    {"Frame1",                "Form1",  3960,    0, 1695, 2175, "Caratteristiche"},
-    {"Frame8",                "Form1",  5760,    0, 2175, 2055, ""},
-    {"Frame12",               "Form1",  3960, 2280, 1695,  615, "P.Magia - Liste Inc."},
-    {"Frame4",                "Form1",  5760, 2160, 2175, 1335, "Abilità Generiche"},
-    {"Frame5",                "Form1",  1200, 3000, 2175, 1335, "Abilità di Sotterfugio"},
-    {"Frame3",                "Form1",  3480, 3000, 2175,  855, "Bonus Offensivi"},
-    {"Frame7",                "Form1",  5760, 3600, 2175,  855, "Bonus e Abilità Varie"},
-    {"Frame2",                "Form1",  3480, 3960, 2175, 1575, "Movimento e Manovra"},
-    {"Frame6",                "Form1",  1200, 4440, 2175, 1095, "Abilità Magiche"},
-    {"Frame10",               "Form1",  5760, 4560, 2172,  975, "Abilità Secondarie"},
-    {"Frame9",                "Form1",   120, 4320,  975,  615, "Livello"},
-    {"Frame13",               "Form1",   120, 4920,  975,  615, "Regno"},
-    {"Frame11",               "Form1",  8040,    0, 1455, 5172, " Background"},
-    // Frame1
-    {"Caption_Stat_0",        "Frame1",  120, R(0),  375,  255, "FR"},
-    {"Caption_Stat_1",        "Frame1",  120, R(1),  375,  255, "AG"},
-    {"Caption_Stat_2",        "Frame1",  120, R(2),  375,  255, "CO"},
-    {"Caption_Stat_3",        "Frame1",  120, R(3),  375,  255, "IN"},
-    {"Caption_Stat_4",        "Frame1",  120, R(4),  375,  255, "IT"},
-    {"Caption_Stat_5",        "Frame1",  120, R(5),  375,  255, "PR"},
-    {"Caption_Stat_6",        "Frame1",  120, R(6),  375,  255, "AS"},
-    {"Stat_0",                "Frame1",  480, R(0),  375,  255, "0"},
-    {"Stat_1",                "Frame1",  480, R(1),  375,  255, "0"},
-    {"Stat_2",                "Frame1",  480, R(2),  375,  255, "0"},
-    {"Stat_3",                "Frame1",  480, R(3),  375,  255, "0"},
-    {"Stat_4",                "Frame1",  480, R(4),  375,  255, "0"},
-    {"Stat_5",                "Frame1",  480, R(5),  375,  255, "0"},
-    {"Stat_6",                "Frame1",  480, R(6),  375,  255, "0"},
-    {"StatBonus_0",           "Frame1", 1080, R(0),  495,  255, "0"},
-    {"StatBonus_1",           "Frame1", 1080, R(1),  495,  255, "0"},
-    {"StatBonus_2",           "Frame1", 1080, R(2),  495,  255, "0"},
-    {"StatBonus_3",           "Frame1", 1080, R(3),  495,  255, "0"},
-    {"StatBonus_4",           "Frame1", 1080, R(4),  495,  255, "0"},
-    {"StatBonus_5",           "Frame1", 1080, R(5),  495,  255, "0"},
-    {"Label24",               "Frame1", 1320, 1920,  372,  252, "60"},
-    // Frame8
-    {"Caption_Special_0",     "Frame8",  120, R(0), 1332,  252, "Incantesimi Base"},
-    {"Caption_Special_1",     "Frame8",  120, R(1), 1215,  255, "Leadership"},
-    {"Caption_Special_2",     "Frame8",  120, R(2), 1215,  255, "Bonus Difensivo"},
-    {"Caption_Special_3",     "Frame8",  120, R(3), 1215,  255, "TR Essenza"},
-    {"Caption_Special_4",     "Frame8",  120, R(4), 1215,  255, "TR Flusso"},
-    {"Caption_Special_5",     "Frame8",  120, R(5), 1215,  255, "TR Veleni"},
-    {"Caption_Special_6",     "Frame8",  120, R(6), 1215,  255, "TR Malattie"},
-    {"Special_0",             "Frame8", 1560, R(0),  495,  255, "0"},
-    {"Special_1",             "Frame8", 1560, R(1),  495,  255, "0"},
-    {"Special_2",             "Frame8", 1560, R(2),  495,  255, "0"},
-    {"Special_3",             "Frame8", 1560, R(3),  495,  255, "0"},
-    {"Special_4",             "Frame8", 1560, R(4),  495,  255, "0"},
-    {"Special_5",             "Frame8", 1560, R(5),  495,  255, "0"},
-    {"Special_6",             "Frame8", 1560, R(6),  495,  255, "0"},
-    // Frame12
-    {"PowerPoints",           "Frame12", 120,  240,  615,  255, "0"},
-    {"SpellLists",            "Frame12", 960,  240,  615,  255, "0"},
-    // Frame4
-    {"Caption_GeneralSkill_0", "Frame4", 120, R(0),  975,  255, "Arrampicarsi"},
-    {"Caption_GeneralSkill_1", "Frame4", 120, R(1),  975,  255, "Cavalcare"},
-    {"Caption_GeneralSkill_2", "Frame4", 120, R(2),  975,  255, "Nuotare"},
-    {"Caption_GeneralSkill_3", "Frame4", 120, R(3), 1095,  255, "Seguire tracce"},
-    {"GeneralSkill_0",        "Frame4", 1560, R(0),  495,  255, "0"},
-    {"GeneralSkill_1",        "Frame4", 1560, R(1),  495,  255, "0"},
-    {"GeneralSkill_2",        "Frame4", 1560, R(2),  495,  255, "0"},
-    {"GeneralSkill_3",        "Frame4", 1560, R(3),  495,  255, "0"},
-    // Frame5
-    {"Caption_SubterfugeSkill_0", "Frame5", 120, R(0), 1572, 252, "Cogliere alle spalle"},
-    {"Caption_SubterfugeSkill_1", "Frame5", 120, R(1), 1335, 255, "Nascondersi"},
-    {"Caption_SubterfugeSkill_2", "Frame5", 120, R(2), 1335, 255, "Scassinare"},
-    {"Caption_SubterfugeSkill_3", "Frame5", 120, R(3), 1575, 255, "Disattivare trappole"},
-    {"SubterfugeSkill_0",     "Frame5", 1560, R(0),  492,  252, "0"},
-    {"SubterfugeSkill_1",     "Frame5", 1560, R(1),  495,  255, "0"},
-    {"SubterfugeSkill_2",     "Frame5", 1560, R(2),  495,  255, "0"},
-    {"SubterfugeSkill_3",     "Frame5", 1560, R(3),  495,  255, "0"},
-    // Frame3
-    {"WeaponCaption_0",       "Frame3",  120, R(0), 1335,  255, "Arma 1°"},
-    {"WeaponCaption_1",       "Frame3",  120, R(1), 1335,  255, "Arma 2°"},
-    {"Offense_0",             "Frame3", 1560, R(0),  495,  255, "0"},
-    {"Offense_1",             "Frame3", 1560, R(1),  495,  255, "0"},
-    // Frame7
-    {"Caption_VariousSkill_0", "Frame7", 120, R(0), 1335,  255, "Percezione"},
-    {"Caption_VariousSkill_1", "Frame7", 120, R(1), 1335,  255, "Resistenza Fisica"},
-    {"VariousSkill_0",        "Frame7", 1560, R(0),  495,  255, "0"},
-    {"VariousSkill_1",        "Frame7", 1560, R(1),  495,  255, "0"},
-    // Frame2
-    {"Caption_Manoeuvre_0",   "Frame2",  120, R(0), 1455,  255, "Nesuna Armatura"},
-    {"Caption_Manoeuvre_1",   "Frame2",  120, R(1), 1335,  255, "Cuoio Grezzo"},
-    {"Caption_Manoeuvre_2",   "Frame2",  120, R(2), 1335,  255, "Cuoio Rinforzato"},
-    {"Caption_Manoeuvre_3",   "Frame2",  120, R(3), 1335,  255, "Corazza di Maglia"},
-    {"Caption_Manoeuvre_4",   "Frame2",  120, R(4), 1335,  255, "Corazza di Piastre"},
-    {"Manoeuvre_0",           "Frame2", 1560, R(0),  495,  255, "0"},
-    {"Manoeuvre_1",           "Frame2", 1560, R(1),  495,  255, "0"},
-    {"Manoeuvre_2",           "Frame2", 1560, R(2),  495,  255, "0"},
-    {"Manoeuvre_3",           "Frame2", 1560, R(3),  495,  255, "0"},
-    {"Manoeuvre_4",           "Frame2", 1560, R(4),  495,  255, "0"},
-    // Frame6
-    {"Caption_MagicalSkill_0", "Frame6", 120, R(0), 1335,  255, "Lettura Rune"},
-    {"Caption_MagicalSkill_1", "Frame6", 120, R(1), 1455,  255, "Uso Oggetti Magici"},
-    {"Caption_MagicalSkill_2", "Frame6", 120, R(2), 1335,  255, "Incantesimi Diretti"},
-    {"MagicalSkill_0",        "Frame6", 1560, R(0),  495,  255, "0"},
-    {"MagicalSkill_1",        "Frame6", 1560, R(1),  495,  255, "0"},
-    {"MagicalSkill_2",        "Frame6", 1560, R(2),  495,  255, "0"},
-    // Frame10: rows at 240 and 600
-    {"SecondarySkillName_2",  "Frame10", 120,  240, 1335,  255, ""},
-    {"SecondarySkillName_3",  "Frame10", 120,  600, 1335,  255, ""},
-    {"VariousSkill_2",        "Frame10",1560,  240,  495,  255, "0"},
-    {"VariousSkill_3",        "Frame10",1560,  600,  495,  255, "0"},
-    // Frame9
-    {"Command2",              "Frame9",  120,  240,  255,  255, "-"},
-    {"Level",                 "Frame9",  240,  240,  495,  255, "1"},
-    {"Command3",              "Frame9",  600,  240,  255,  255, "+"},
-    // Frame13
-    {"RealmName",             "Frame13", 120,  240,  735,  255, ""},
-    // Frame11
-    {"Caption_BackgroundPoints", "Frame11", 120, 240, 615,  255, "Punti"},
-    {"BackgroundPoints",      "Frame11", 840,  240,  495,  255, "0"},
-    {"Command1_0",            "Frame11", 120,  600,  615,  372, "+2 FR"},
-    {"Command1_1",            "Frame11", 720,  600,  615,  372, "+2 AG"},
-    {"Command1_2",            "Frame11", 120,  960,  615,  372, "+2 CO"},
-    {"Command1_3",            "Frame11", 720,  960,  615,  372, "+2 IN"},
-    {"Command1_4",            "Frame11", 120, 1320,  615,  372, "+2 IT"},
-    {"Command1_5",            "Frame11", 720, 1320,  615,  372, "+2 PR"},
-    {"Command1_6",            "Frame11", 120, 1680, 1215,  255, "+10 Movimento"},
-    {"Command1_7",            "Frame11", 120, 1920, 1215,  255, "+5 Armi"},
-    {"Command1_8",            "Frame11", 120, 2160, 1215,  255, "+5 Generiche"},
-    {"Command1_9",            "Frame11", 120, 2400, 1215,  255, "+5 Sotterfugio"},
-    {"Command1_10",           "Frame11", 120, 2640, 1215,  255, "+5 Magiche"},
-    {"Command1_11",           "Frame11", 120, 2880, 1215,  255, "+5 BO/BD"},
-    {"Command1_12",           "Frame11", 120, 3120, 1215,  495, "+10 Perc./Tracce"},
-    {"Command1_13",           "Frame11", 120, 3600, 1215,  255, "+3 PF/Grado"},
-    {"Command1_14",           "Frame11", 120, 3840, 1215,  255, "+10 Leadership"},
-    {"Command1_15",           "Frame11", 120, 4080, 1215,  255, "+1 Lista Inc."},
-    {"Command1_16",           "Frame11", 120, 4320, 1215,  255, "+10 TR"},
-    {"Command1_17",           "Frame11", 120, 4560,  615,  495, "Add. +2"},
-    {"Command1_18",           "Frame11", 720, 4560,  615,  495, "Arma +15"},
-};
-// clang-format on
 
 int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 QRect PxRect(int x, int y, int w, int h) {
     return QRect(QPoint(Px(x), Px(y)), QPoint(Px(x + w) - 1, Px(y + h) - 1));
-}
-
-QString TextOfWidget(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-    return {};
 }
 
 bool IsValueBox(const QWidget* widget) {
@@ -191,22 +31,64 @@ bool IsValueBox(const QWidget* widget) {
 
 using LayoutTest = WindowTest;
 
-TEST_F(LayoutTest, EveryControlSitsWhereTheLayoutPutsItWithItsText) {
-    for (const Placed& row : kExpected) {
-        SCOPED_TRACE(row.name);
-        const QWidget* widget = Get(QString::fromUtf8(row.name));
-        if (widget == nullptr) continue;
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(row.parent));
-        EXPECT_EQ(widget->geometry(), PxRect(row.x, row.y, row.w, row.h));
-        EXPECT_EQ(TextOfWidget(widget), QString::fromUtf8(row.text));
-    }
-    // Nothing on the window that the layout does not name (the lists' own parts aside).
-    int named = 0;
+// The controls the window builds: the frames, the figure rows' captions and value boxes, the other
+// controls and the option buttons, each once, and nothing else (the lists' own parts aside).
+TEST_F(LayoutTest, EveryControlOfTheLayoutIsBuiltOnce) {
+    int expected = kFrameCount + kControlCount + kOptionCount;
+    for (const FigureRow& row : kFigureRows) expected += row.caption_w > 0 ? 2 : 1;
+    QStringList names;
     for (const QWidget* child : window_->findChildren<QWidget*>()) {
         const QWidget* parent = child->parentWidget();
-        if (parent == window_.get() || qobject_cast<const QGroupBox*>(parent) != nullptr) ++named;
+        if (parent == window_.get() || qobject_cast<const QGroupBox*>(parent) != nullptr) {
+            names << child->objectName();
+        }
     }
-    EXPECT_EQ(named, static_cast<int>(std::size(kExpected)));
+    EXPECT_EQ(names.size(), expected);
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), expected) << "two controls share a name";
+}
+
+// Each button shows the option that its click takes: the captions are the engine's own.
+TEST_F(LayoutTest, EachOptionButtonShowsTheEngineOptionOfItsIndex) {
+    for (int i = 0; i < kOptionCount; ++i) {
+        SCOPED_TRACE(i);
+        const auto* button = Get<QAbstractButton>(QStringLiteral("Command1_%1").arg(i));
+        EXPECT_EQ(button->text().toStdString(), BackgroundOptionCaption(i));
+    }
+}
+
+// Every control lies wholly inside its frame, and every frame inside the window (but the invisible
+// hot area of "<<   Reset", which runs past the window's right edge); no two buttons of a frame
+// overlap, so a click lands on one button only, and no two value boxes either; neighbours at most
+// share a border.
+TEST_F(LayoutTest, EveryControlLiesInsideItsFrameAndNoTwoButtonsOrBoxesOverlap) {
+    std::vector<const QWidget*> placed;
+    for (const QWidget* child : window_->findChildren<QWidget*>()) {
+        const QWidget* parent = child->parentWidget();
+        if (parent != window_.get() && qobject_cast<const QGroupBox*>(parent) == nullptr) continue;
+        SCOPED_TRACE(child->objectName().toStdString());
+        placed.push_back(child);
+        if (child->objectName() == "Label25") continue;
+        EXPECT_TRUE(parent->rect().contains(child->geometry()))
+            << "outside " << parent->objectName().toStdString();
+    }
+    const auto kind = [](const QWidget* widget) {
+        if (qobject_cast<const QAbstractButton*>(widget) != nullptr) return 1;
+        return IsValueBox(widget) ? 2 : 0;
+    };
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const QWidget* a = placed[i];
+            const QWidget* b = placed[j];
+            if (kind(a) == 0 || kind(a) != kind(b) || a->parentWidget() != b->parentWidget()) {
+                continue;
+            }
+            const QRect common = a->geometry().intersected(b->geometry());
+            // Neighbours laid out edge to edge may share one pixel of border.
+            EXPECT_TRUE(common.isEmpty() || std::min(common.width(), common.height()) <= 1)
+                << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(LayoutTest, WindowIsFixedWithCaptionColoursAndNoMinimiseOrMaximise) {

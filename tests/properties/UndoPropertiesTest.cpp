@@ -84,7 +84,8 @@ void PlayOnTheSheet(const Action& action, Engine& engine) {
             }
             const auto& items = engine.controls().ProfessionItems;
             if (items.empty()) return;
-            engine.ChooseProfession(items[static_cast<std::size_t>(action.number - 6) % items.size()]);
+            engine.ChooseProfession(
+                items[static_cast<std::size_t>(action.number - 6) % items.size()]);
             return;
         }
         case Kind::kLevelUp:
