@@ -91,6 +91,26 @@ TEST_F(Form1Test, LevelButtonsStopAtOneAndCountUp) {
     EXPECT_EQ(TextOf("Level"), "10");
 }
 
+// Above level 3274 an "Olog-hai" "Guerriero" would take its first weapon past 32767: the click is
+// taken back, the user is told once, and the sheet, the lists and the undo history are as before.
+TEST_F(Form1Test, AProfessionTooHighForTheLevelChangesNothingAndSaysSoOnce) {
+    for (int i = 1; i < 3300; ++i) engine_.LevelUp();
+    Play("race Olog-hai");
+    const std::string before = Play("dump");
+    Play("profession Guerriero");
+    ASSERT_EQ(notifier_.warnings.size(), 1u);
+    EXPECT_TRUE(notifier_.warnings[0].second.contains("troppo alto"))
+        << notifier_.warnings[0].second.toStdString();
+    EXPECT_EQ(Play("dump"), before);
+    EXPECT_EQ(Get<QListWidget>("List2")->selectedItems().size(), 0);
+    EXPECT_TRUE(Get<QPushButton>("Command3")->isEnabled());
+
+    // Nothing was made to take back but the race itself.
+    QTest::keyClick(Get("List1"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TextOf("Level"), "3300");
+    EXPECT_EQ(engine_.controls().RaceSelected, "");
+}
+
 TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
     Play("enter");
     EXPECT_EQ(TextOf("Level"), "2");
