@@ -32,14 +32,15 @@ void Engine::Restore(const SheetSnapshot& snapshot) {
 
 template <typename Steps>
 ClickOutcome Engine::WithinSixteenBits(Steps steps) {
-    const SheetSnapshot before = Snapshot();
-    const auto clamps = state_.convert.saturation_count();
+    // Assigned rather than built anew: the texts reuse what the last click's copy held.
+    before_click_.sheet = state_.sheet;
+    before_click_.vars = state_.vars;
+    before_click_.controls = state_.controls;
+    before_click_.random_place = random_.Place();
+    const auto breaches = state_.convert.out_of_range_count();
     steps();
-    if (state_.convert.saturation_count() == clamps &&
-        FiguresWithinSixteenBits(state_.sheet, state_.convert)) {
-        return ClickOutcome::kTaken;
-    }
-    Restore(before);
+    if (state_.convert.out_of_range_count() == breaches) return ClickOutcome::kTaken;
+    Restore(before_click_);
     return ClickOutcome::kLevelTooHigh;
 }
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "sheet/FigureRange.h"
 #include "sheet/RandomSource.h"
 #include "sheet/WindowState.h"
 
@@ -81,13 +80,14 @@ class Engine {
 
   private:
     // Runs `steps`, the steps of one click; when a figure left the signed 16-bit range on the way
-    // (a whole write or a rounded read had to clamp, or a figure ends outside the range), puts
-    // everything back as it was before them.
+    // (a conversion met a value outside it: every figure is written through one), puts everything
+    // back as it was before them.
     template <typename Steps>
     ClickOutcome WithinSixteenBits(Steps steps);
 
     RandomSource& random_;
     WindowState state_;
+    SheetSnapshot before_click_;  // WithinSixteenBits' copy of the state before a click
 };
 
 }  // namespace png

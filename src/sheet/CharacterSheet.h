@@ -30,6 +30,9 @@ inline constexpr auto kWeaponNames = std::to_array<const char*>({"Arma 1°", "Ar
 
 inline constexpr int kOptionCount = 19;  // background option buttons Command1(0..18)
 
+// The largest level, the largest signed 16-bit value: "+" stops there.
+inline constexpr int kMaxLevel = 32767;
+
 // Every figure as the text its value box shows. Reads and writes go through Conversions.
 struct CharacterSheet {
     std::array<std::string, kStatCount> Stat{"0", "0", "0", "0", "0", "0", "0"};

@@ -32,8 +32,15 @@ Conversions::Conversions(std::string decimal_separator)
 
 std::int16_t Conversions::ToInt16(double whole) const {
     const std::int16_t clamped = SaturateToInt16(whole);
-    if (std::isnan(whole) || static_cast<double>(clamped) != whole) ++saturation_count_;
+    if (std::isnan(whole) || static_cast<double>(clamped) != whole) ++out_of_range_count_;
     return clamped;
+}
+
+void Conversions::CountIfOutOfRange(double value) const {
+    // Halves go to the even neighbour: 32767.5 rounds to 32768, -32768.5 to -32768.
+    constexpr double kAbove = std::numeric_limits<std::int16_t>::max() + 0.5;
+    constexpr double kBelow = std::numeric_limits<std::int16_t>::min() - 0.5;
+    if (!(value < kAbove && value >= kBelow)) ++out_of_range_count_;
 }
 
 std::string Conversions::WholeWrite(double value) const {
@@ -43,9 +50,13 @@ std::string Conversions::WholeWrite(double value) const {
     return std::string(buffer, result.ptr);
 }
 
-std::string Conversions::DecimalWrite(double value) const { return Format(value, 15); }
+std::string Conversions::DecimalWrite(double value) const {
+    CountIfOutOfRange(value);
+    return Format(value, 15);
+}
 
 std::string Conversions::SingleWrite(double value) const {
+    CountIfOutOfRange(value);
     return Format(static_cast<double>(static_cast<float>(value)), 7);
 }
 

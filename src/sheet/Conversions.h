@@ -38,19 +38,22 @@ class Conversions {
     // reads 57, "6 + 2" reads 6); a text with no leading number reads 0.
     double ExactRead(std::string_view text) const;
 
-    // How many whole writes and rounded reads so far had to clamp their value into the signed
-    // 16-bit range (or met a value that is not a number): a figure left the range. The engine
-    // takes back a click during which the count grew.
-    std::uint64_t saturation_count() const { return saturation_count_; }
+    // How many conversions so far met a value outside the signed 16-bit range: whole writes and
+    // rounded reads that had to clamp it (or met a value that is not a number), decimal and single
+    // writes of a value that rounds outside it (written as it is). The engine takes back a click
+    // during which the count grew: a figure left the range.
+    std::uint64_t out_of_range_count() const { return out_of_range_count_; }
 
   private:
     std::string Format(double value, int significant_digits) const;
     // SaturateToInt16, counting every value that it clamps.
     std::int16_t ToInt16(double whole) const;
+    // Counts `value` when it rounds outside the signed 16-bit range.
+    void CountIfOutOfRange(double value) const;
 
     std::string separator_;
     // Counts a diagnostic, not a figure: conversions stay const for the rules that use them.
-    mutable std::uint64_t saturation_count_ = 0;
+    mutable std::uint64_t out_of_range_count_ = 0;
 };
 
 }  // namespace png

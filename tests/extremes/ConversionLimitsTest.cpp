@@ -107,18 +107,26 @@ TEST_P(ConversionLimits, DecimalWritesHaveNoExponentAtAnyMagnitude) {
     EXPECT_EQ(conv_.ExactRead(largest), std::numeric_limits<double>::max());
 }
 
-TEST_P(ConversionLimits, EveryClampIntoSixteenBitsIsCounted) {
+TEST_P(ConversionLimits, EveryValueOutsideSixteenBitsIsCounted) {
     EXPECT_EQ(conv_.WholeWrite(32767), "32767");
     EXPECT_EQ(conv_.WholeWrite(-32768.5), "-32768");  // rounds to -32768 first
     EXPECT_EQ(conv_.RoundedRead(Sep("32767.4")), 32767);
-    EXPECT_EQ(conv_.saturation_count(), 0u);
+    EXPECT_EQ(conv_.out_of_range_count(), 0u);
 
     EXPECT_EQ(conv_.WholeWrite(32768), "32767");
     EXPECT_EQ(conv_.WholeWrite(-32769), "-32768");
     EXPECT_EQ(conv_.RoundedRead(Sep("32767.5")), 32767);  // 32768, halves to even
     EXPECT_EQ(conv_.RoundedRead("99999999"), 32767);
     EXPECT_EQ(conv_.WholeWrite(std::numeric_limits<double>::quiet_NaN()), "0");
-    EXPECT_EQ(conv_.saturation_count(), 5u);
+    EXPECT_EQ(conv_.out_of_range_count(), 5u);
+
+    // Decimal and single writes write the value as it is, and count it when it rounds outside.
+    EXPECT_EQ(conv_.DecimalWrite(32767.4), Sep("32767.4"));
+    EXPECT_EQ(conv_.DecimalWrite(-32768.5), Sep("-32768.5"));
+    EXPECT_EQ(conv_.out_of_range_count(), 5u);
+    EXPECT_EQ(conv_.DecimalWrite(32770), "32770");
+    EXPECT_EQ(conv_.SingleWrite(-40000), "-40000");
+    EXPECT_EQ(conv_.out_of_range_count(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ConversionLimits, ::testing::Values(".", ","),

@@ -8,7 +8,6 @@
 
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
-#include "sheet/FigureRange.h"
 #include "support/EngineState.h"
 #include "support/OnEngine.h"
 #include "support/PlainNumber.h"
@@ -83,7 +82,7 @@ TEST(LevelGuard, EveryRaceWithEveryProfessionAndOptionWorksAtLevel3274) {
             SCOPED_TRACE(std::string(race) + " " + profession);
             RaceAtLevel character(std::string(race), profession, 3274);
             ExpectWholeCharacter(*character.engine, profession);
-            EXPECT_EQ(character.engine->state().convert.saturation_count(), 0u);
+            EXPECT_EQ(character.engine->state().convert.out_of_range_count(), 0u);
         }
     }
 }

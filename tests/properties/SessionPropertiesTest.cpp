@@ -20,7 +20,7 @@
 #include "roster/Roster.h"
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
-#include "sheet/FigureRange.h"
+#include "support/FigureRange.h"
 #include "support/PlainNumber.h"
 #include "support/RecordingPrinter.h"
 

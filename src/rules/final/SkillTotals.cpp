@@ -14,13 +14,13 @@ namespace {
 
 // What a figure of the totals takes beside its stat's bonus: the penalty of the armour its
 // manoeuvre is for, or the fixed 5 of "Resistenza Fisica". Every other figure takes nothing more.
-struct TotalExtra {
+struct TotalRow {
     FigureRef Figure;
     int Extra;
 };
 
 // clang-format off
-constexpr auto kTotalExtras = std::to_array<TotalExtra>({
+constexpr auto kTotalExtras = std::to_array<TotalRow>({
     // figure                                 extra
     {{Field::kManoeuvre, kSoftLeather},      -15},
     {{Field::kManoeuvre, kRigidLeather},     -30},
@@ -29,19 +29,12 @@ constexpr auto kTotalExtras = std::to_array<TotalExtra>({
     {{Field::kVariousSkill, 1},                5},   // "Resistenza Fisica"
 });
 // clang-format on
-static_assert(NoKeyTwice(kTotalExtras, [](const TotalExtra& row) { return row.Figure; }));
+static_assert(NoKeyTwice(kTotalExtras, [](const TotalRow& row) { return row.Figure; }));
 // The totals reach exactly the figures of StatDependents, so an extra elsewhere would be lost.
-static_assert(std::ranges::all_of(kTotalExtras, [](const TotalExtra& extra) {
+static_assert(std::ranges::all_of(kTotalExtras, [](const TotalRow& extra) {
     return std::ranges::any_of(
         kStatDependents, [&](const StatDependent& row) { return row.Figure == extra.Figure; });
 }));
-
-int ExtraFor(FigureRef figure) {
-    for (const auto& row : kTotalExtras) {
-        if (row.Figure == figure) return row.Extra;
-    }
-    return 0;
-}
 
 // Whether an earlier row of StatDependents names the figure of row `i` (the weapon rows stand
 // under both "FR" and "AG").
@@ -58,14 +51,23 @@ constexpr std::size_t CountTotalFigures() {
     return count;
 }
 
-// The figures of the totals: those of StatDependents, each once, in the order of their first row.
-constexpr auto kTotalFigures = [] {
-    std::array<FigureRef, CountTotalFigures()> figures{};
+constexpr int ExtraFor(FigureRef figure) {
+    for (const auto& row : kTotalExtras) {
+        if (row.Figure == figure) return row.Extra;
+    }
+    return 0;
+}
+
+// The figures of the totals, with their extras: those of StatDependents, each once, in the order
+// of their first row.
+constexpr auto kTotalRows = [] {
+    std::array<TotalRow, CountTotalFigures()> rows{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < kStatDependents.size(); ++i) {
-        if (!ListedBefore(i)) figures[next++] = kStatDependents[i].Figure;
+        if (ListedBefore(i)) continue;
+        rows[next++] = {kStatDependents[i].Figure, ExtraFor(kStatDependents[i].Figure)};
     }
-    return figures;
+    return rows;
 }();
 
 int BonusFor(const WindowState& state, FigureRef figure) {
@@ -82,11 +84,11 @@ void ApplySkillTotals(WindowState& state) {
     const auto& convert = state.convert;
     // Each figure reads only itself and the stat bonuses, which the totals leave alone, so the
     // order of the figures does not change the result.
-    for (const FigureRef figure : kTotalFigures) {
-        auto& text = FigureText(state.sheet, figure);
+    for (const TotalRow& row : kTotalRows) {
+        auto& text = FigureText(state.sheet, row.Figure);
         // The figure is rounded (halves to even) before the bonus is added: 52.5 + 1 gives 53.
-        text = convert.WholeWrite(convert.RoundedRead(text) + BonusFor(state, figure) +
-                                  ExtraFor(figure));
+        text =
+            convert.WholeWrite(convert.RoundedRead(text) + BonusFor(state, row.Figure) + row.Extra);
     }
     state.sheet.PowerPoints = convert.WholeWrite(convert.RoundedRead(state.sheet.PowerPoints) *
                                                  convert.RoundedRead(state.sheet.Level));

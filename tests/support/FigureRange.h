@@ -1,14 +1,18 @@
-// The 16-bit range of the sheet's figures.
-#include "sheet/FigureRange.h"
+// Whether the sheet's figures lie within the signed 16-bit range that its arithmetic works in.
+#pragma once
 
 #include <cstdint>
 #include <limits>
 
+#include "sheet/CharacterSheet.h"
+#include "sheet/Conversions.h"
 #include "sheet/Fields.h"
 
-namespace png {
+namespace png::test {
 
-bool FiguresWithinSixteenBits(const CharacterSheet& sheet, const Conversions& convert) {
+// Whether every figure of `sheet` (the number fields; a mark after the number is not read) rounds
+// to a value within the signed 16-bit range.
+inline bool FiguresWithinSixteenBits(const CharacterSheet& sheet, const Conversions& convert) {
     constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
     for (const FieldRow& row : kFields) {
@@ -21,4 +25,4 @@ bool FiguresWithinSixteenBits(const CharacterSheet& sheet, const Conversions& co
     return true;
 }
 
-}  // namespace png
+}  // namespace png::test
