@@ -21,8 +21,8 @@
 
 #include "Scenario.h"
 #include "app/Form1.h"
-#include "app/PrintService.h"
-#include "app/printing/PrintQueue.h"
+#include "app/FakePrintProgram.h"
+#include "app/printing/PrintRunner.h"
 #include "properties/SessionModel.h"
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
@@ -128,111 +128,6 @@ rc::Gen<Event> AnyEvent() {
     });
 }
 
-// Records every print and answers with the same message each time ("" for success). Prints run
-// on the queue's worker: read `printed` only while the queue is not busy.
-class AnsweringPrintService final : public app::RosterPrintService {
-  public:
-    explicit AnsweringPrintService(QString answer) : answer_(std::move(answer)) {}
-    QString Print(const std::string& roster, app::PrintWatch& /*watch*/) override {
-        printed.push_back(roster);
-        return answer_;
-    }
-    std::vector<std::string> printed;
-
-  private:
-    QString answer_;
-};
-
-class RecordingNotifier final : public app::UserNotifier {
-  public:
-    void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
-    // Keeps the window: closing it would end the session under test.
-    bool Confirm(const QString&, const QString&, const QString&, const QString&) override {
-        return false;
-    }
-    std::vector<QString> warnings;
-};
-
-// ---- What the window should show -------------------------------------------------------------
-
-void Key(std::string& out, const char* key) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += key;
-    out += "\":";
-}
-
-void String(std::string& out, const char* key, const std::string& value) {
-    Key(out, key);
-    out += app::JsonString(QString::fromStdString(value));
-}
-
-template <typename Texts>
-void Strings(std::string& out, const char* key, const Texts& texts, std::size_t first = 0) {
-    Key(out, key);
-    out += '[';
-    for (std::size_t i = first; i < texts.size(); ++i) {
-        if (i > first) out += ',';
-        out += app::JsonString(QString::fromStdString(texts[i]));
-    }
-    out += ']';
-}
-
-void Bool(std::string& out, const char* key, bool value) {
-    Key(out, key);
-    out += value ? "true" : "false";
-}
-
-// The window's dump as it must read when every widget shows `engine`, with `box` in the roster
-// box (the roster, and what has been typed since the last handler).
-std::string ExpectedDump(const Engine& engine, const std::string& box) {
-    const CharacterSheet& s = engine.sheet();
-    const ControlStates& c = engine.controls();
-    std::string out = "{";
-    Strings(out, "Stat", s.Stat);
-    Strings(out, "StatBonus", s.StatBonus);
-    Strings(out, "Manoeuvre", s.Manoeuvre);
-    Strings(out, "Offense", s.Offense);
-    Strings(out, "WeaponCaption", s.WeaponCaption);
-    Strings(out, "GeneralSkill", s.GeneralSkill);
-    Strings(out, "SubterfugeSkill", s.SubterfugeSkill);
-    Strings(out, "MagicalSkill", s.MagicalSkill);
-    Strings(out, "VariousSkill", s.VariousSkill);
-    Strings(out, "SecondarySkillName", s.SecondarySkillName, 2);
-    Strings(out, "Special", s.Special);
-    String(out, "Level", s.Level);
-    String(out, "PowerPoints", s.PowerPoints);
-    String(out, "SpellLists", s.SpellLists);
-    String(out, "BackgroundPoints", s.BackgroundPoints);
-    String(out, "RealmName", s.RealmName);
-    String(out, "Label24", c.ThresholdText);
-    String(out, "List1Selected", c.RaceSelected);
-    Strings(out, "List2Items", c.ProfessionItems);
-    String(out, "List2Selected", c.ProfessionSelected);
-    Bool(out, "List2Enabled", c.ProfessionListEnabled);
-    Bool(out, "Command2Enabled", c.LevelButtonsEnabled);
-    Bool(out, "Command3Enabled", c.LevelButtonsEnabled);
-    Key(out, "Command1Enabled");
-    out += '[';
-    for (std::size_t i = 0; i < c.OptionEnabled.size(); ++i) {
-        out += i == 0 ? "" : ",";
-        out += c.OptionEnabled[i] ? "true" : "false";
-    }
-    out += ']';
-    Bool(out, "Command6Visible", c.ResetVisible);
-    String(out, "RTBox1", box);
-    out += '}';
-    return out;
-}
-
-// ---- The session ---------------------------------------------------------------------------
-
-struct Tally {
-    std::size_t sessions = 0;
-    std::size_t events = 0;
-    std::size_t handlers = 0;
-};
-
 void Require(bool holds, const std::string& what) {
     if (!holds) RC_FAIL(what);
 }
@@ -250,11 +145,12 @@ class WindowSession {
           shadow_random_(seed, extremes),
           engine_(window_random_, separator),
           shadow_(shadow_random_, separator),
-          print_service_(printer ? QString() : kNoPrinter),
           printer_(printer),
           tally_(tally) {
         ++tally_.sessions;
-        window_ = std::make_unique<app::Form1>(engine_, print_queue_, notifier_);
+        // Without a printer, every print ends as the print program ends without a default one.
+        if (!printer) print_program_.ScriptEvery("exit 10");
+        window_ = std::make_unique<app::Form1>(engine_, print_runner_, notifier_);
         app::ShowForScenario(*window_);
         shadow_.LoadWindow();
         Compare("load");
@@ -281,9 +177,9 @@ class WindowSession {
             }
         }
         if (event.kind == EventKind::kPrint) {
-            Require(print_queue_.Finish(), "Stampa: the print did not come back");
-            Require(print_service_.printed.back() == shadow_.roster(),
-                    "Stampa: the service was not given the roster");
+            Require(app::test::WaitUntilIdle(print_runner_), "Stampa: the print did not come back");
+            Require(print_program_.Printed().back() == shadow_.roster(),
+                    "Stampa: the print program was not given the roster");
             const bool warned = notifier_.warnings.size() == warnings + 1 &&
                                 notifier_.warnings.back() == kNoPrinter;
             Require(printer_ ? notifier_.warnings.size() == warnings : warned,
@@ -425,10 +321,10 @@ class WindowSession {
     SessionRandom shadow_random_;
     Engine engine_;
     Engine shadow_;
-    AnsweringPrintService print_service_;
-    app::PrintQueue print_queue_{print_service_, app::kPrintTimeLimit};
-    bool printer_;  // the print service prints; else it answers that there is no printer
+    app::test::FakePrintProgram print_program_;
+    bool printer_;  // the print program prints; else it ends finding no default printer
     RecordingNotifier notifier_;
+    app::PrintRunner print_runner_{print_program_.program(), app::kPrintTimeLimit, notifier_};
     std::unique_ptr<app::Form1> window_;
     std::string typed_;  // typed into the box since the last handler, with CR LF line breaks
     Tally& tally_;

@@ -48,6 +48,7 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
                          QObject* parent)
     : QObject(parent), program_(std::move(program)), limit_(limit), notifier_(notifier) {
     silence_.setSingleShot(true);
+    silence_.setTimerType(Qt::PreciseTimer);
     connect(&silence_, &QTimer::timeout, this, &PrintRunner::GiveUp);
     show_progress_.setSingleShot(true);
     connect(&show_progress_, &QTimer::timeout, this, &PrintRunner::ShowProgress);
@@ -136,6 +137,7 @@ void PrintRunner::ReadLines() {
             pages_ = NumberOf(value);
         } else if (keyword == protocol::line::kPage) {
             done_ = NumberOf(value);
+            emit progressed(done_, pages_);
         } else if (keyword == protocol::line::kSending) {
             stage_ = Stage::kSending;
         } else if (keyword == protocol::line::kSent) {

@@ -82,6 +82,8 @@ class PrintRunner final : public QObject {
     QDialog* progressWindow() const { return progress_; }
 
   signals:
+    // The running print has painted `done` of its `pages` pages (0 of 0 until it knows).
+    void progressed(int done, int pages);
     // No print runs or waits any more, and the last one's message has been given.
     void idle();
 
