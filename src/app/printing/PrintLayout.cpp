@@ -183,11 +183,16 @@ QStringList SplitPrintLines(QStringView text) {
 }
 
 std::vector<double> ColumnStops(const QStringList& lines, const TextWidth& width,
-                                const PrintGeometry& geometry) {
+                                const PrintGeometry& geometry, const LayoutBeat& beat) {
     TabColumns columns([&width](QStringView cell) { return CellAdvance(cell, width); },
                        geometry.line_width, geometry.column_gap);
-    std::vector<QStringView> views(lines.begin(), lines.end());
-    columns.Replace(0, 0, views);
+    // Measured a few hundred lines at a time, with a beat after each.
+    for (qsizetype first = 0; first < lines.size(); first += kLinesPerBeat) {
+        const auto begin = lines.begin() + first;
+        const auto end = lines.begin() + std::min(first + kLinesPerBeat, lines.size());
+        columns.Replace(first, 0, std::vector<QStringView>(begin, end));
+        if (beat) beat();
+    }
     return columns.Stops();
 }
 
@@ -195,7 +200,7 @@ std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
                                        const PrintGeometry& geometry, PrintCursor& cursor,
                                        QStringView heading, const LayoutBeat& beat) {
     const QStringList lines = SplitPrintLines(text);
-    const std::vector<double> stops = ColumnStops(lines, width, geometry);
+    const std::vector<double> stops = ColumnStops(lines, width, geometry, beat);
 
     std::vector<std::vector<PrintFragment>> heading_lines;
     if (!heading.isEmpty() && lines.front() == heading) {

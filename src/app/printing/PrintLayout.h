@@ -85,9 +85,10 @@ struct PrintDocumentLayout {
 // Splits a text into its lines at CR LF, lone LF and lone CR. An empty text is one empty line.
 QStringList SplitPrintLines(QStringView text);
 
-// The TAB stops (from the origin, increasing) that the lines' columns need; see above.
+// The TAB stops (from the origin, increasing) that the lines' columns need; see above. Calls
+// `beat` (when given) once every few hundred lines measured.
 std::vector<double> ColumnStops(const QStringList& lines, const TextWidth& width,
-                                const PrintGeometry& geometry);
+                                const PrintGeometry& geometry, const LayoutBeat& beat = {});
 
 // Lays out one print item from `cursor` on and moves `cursor` below its last line. When the
 // item's first line is exactly `heading` (not empty), later pages repeat it; see above. Calls

@@ -88,21 +88,14 @@ int main(int argc, char** argv) {
     auto* print = window.findChild<QPushButton*>(QStringLiteral("Command5"));
 
     int pages = 0;
+    int done = 0;
     QElapsedTimer since_stop;
-    QObject::connect(&runner, &png::app::PrintRunner::progressed, [&](int done, int all) {
+    QObject::connect(&runner, &png::app::PrintRunner::progressed, [&](int page, int all) {
         pages = std::max(pages, all);
-        if (at_page == 0 || done < at_page || since_stop.isValid()) return;
-        if (kill_signal != 0) {
-            since_stop.start();
-            ::kill(static_cast<pid_t>(runner.processId()), kill_signal);
-        } else if (cancel && runner.progressWindow() != nullptr &&
-                   runner.progressWindow()->isVisible()) {
-            // The user's own click on the progress window's button.
-            since_stop.start();
-            QTest::mouseClick(runner.progressWindow()->findChild<QPushButton*>(
-                                  QStringLiteral("PrintCancel")),
-                              Qt::LeftButton);
-        }
+        done = page;
+        if (kill_signal == 0 || done < at_page || since_stop.isValid()) return;
+        since_stop.start();
+        ::kill(static_cast<pid_t>(runner.processId()), kill_signal);
     });
     qint64 answer_ms = -1;
     QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
@@ -125,7 +118,17 @@ int main(int argc, char** argv) {
     }
     since_tick.start();
     ticks.start(10);
-    while (runner.Busy()) QTest::qWait(10);
+    while (runner.Busy()) {
+        QTest::qWait(10);
+        QDialog* progress = runner.progressWindow();
+        if (cancel && !since_stop.isValid() && done >= at_page && progress != nullptr &&
+            progress->isVisible()) {
+            // The user's own click on the progress window's button.
+            since_stop.start();
+            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("PrintCancel")),
+                              Qt::LeftButton);
+        }
+    }
     ticks.stop();
     // A message given after the last print ended would come now.
     QTest::qWait(100);
