@@ -23,8 +23,8 @@
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
 #include "app/Form1.h"
-#include "app/UserNotifier.h"
 #include "app/RosterBoxText.h"
+#include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"
 #include "sheet/RandomSource.h"
@@ -50,8 +50,8 @@ struct TimedWindow {
     png::Engine engine{random, QLocale::system().decimalPoint().toStdString()};
     png::bench::QuietNotifier notifier;
     // Nothing is printed here; the window only needs the runner.
-    png::app::PrintRunner runner{{QStringLiteral("/bin/true"), {}}, png::app::kPrintTimeLimit,
-                                 notifier};
+    png::app::PrintRunner runner{
+        {QStringLiteral("/bin/true"), {}}, png::app::kPrintTimeLimit, notifier};
     png::app::Form1 window{engine, runner, notifier};
 };
 

@@ -151,9 +151,10 @@ struct PrintBenchWindow {
     MersenneRandomSource random;
     Engine engine{random};
     QuietNotifier notifier;
-    PrintRunner runner{{QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
-                                                     QStringLiteral("cat > /dev/null")}},
-                       kPrintTimeLimit, notifier};
+    PrintRunner runner{
+        {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > /dev/null")}},
+        kPrintTimeLimit,
+        notifier};
     Form1 window{engine, runner, notifier};
 };
 PrintBenchWindow* g_print = nullptr;

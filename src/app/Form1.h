@@ -31,8 +31,8 @@ class Form1 : public QWidget {
   public:
     // Runs engine.LoadWindow() and shows its state. "Stampa" hands the roster text to
     // `print_runner`, which tells the user through `notifier` how a print ended. The engine, the
-    // runner and the notifier must outlive the window. Opens, when shown, at its layout position, moved where needed to
-    // lie wholly inside its screen's available area.
+    // runner and the notifier must outlive the window. Opens, when shown, at its layout position,
+    // moved where needed to lie wholly inside its screen's available area.
     Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
           QWidget* parent = nullptr);
 

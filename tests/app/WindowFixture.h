@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Scenario.h"
-#include "app/Form1.h"
 #include "app/FakePrintProgram.h"
+#include "app/Form1.h"
 #include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Scenario.h"
-#include "app/Form1.h"
 #include "app/FakePrintProgram.h"
+#include "app/Form1.h"
 #include "app/printing/PrintRunner.h"
 #include "properties/SessionModel.h"
 #include "rules/Engine.h"
@@ -127,6 +127,96 @@ rc::Gen<Event> AnyEvent() {
                          })},
     });
 }
+
+class RecordingNotifier final : public app::UserNotifier {
+  public:
+    void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
+    // Keeps the window: closing it would end the session under test.
+    bool Confirm(const QString&, const QString&, const QString&, const QString&) override {
+        return false;
+    }
+    std::vector<QString> warnings;
+};
+
+// ---- What the window should show -------------------------------------------------------------
+
+void Key(std::string& out, const char* key) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void String(std::string& out, const char* key, const std::string& value) {
+    Key(out, key);
+    out += app::JsonString(QString::fromStdString(value));
+}
+
+template <typename Texts>
+void Strings(std::string& out, const char* key, const Texts& texts, std::size_t first = 0) {
+    Key(out, key);
+    out += '[';
+    for (std::size_t i = first; i < texts.size(); ++i) {
+        if (i > first) out += ',';
+        out += app::JsonString(QString::fromStdString(texts[i]));
+    }
+    out += ']';
+}
+
+void Bool(std::string& out, const char* key, bool value) {
+    Key(out, key);
+    out += value ? "true" : "false";
+}
+
+// The window's dump as it must read when every widget shows `engine`, with `box` in the roster
+// box (the roster, and what has been typed since the last handler).
+std::string ExpectedDump(const Engine& engine, const std::string& box) {
+    const CharacterSheet& s = engine.sheet();
+    const ControlStates& c = engine.controls();
+    std::string out = "{";
+    Strings(out, "Stat", s.Stat);
+    Strings(out, "StatBonus", s.StatBonus);
+    Strings(out, "Manoeuvre", s.Manoeuvre);
+    Strings(out, "Offense", s.Offense);
+    Strings(out, "WeaponCaption", s.WeaponCaption);
+    Strings(out, "GeneralSkill", s.GeneralSkill);
+    Strings(out, "SubterfugeSkill", s.SubterfugeSkill);
+    Strings(out, "MagicalSkill", s.MagicalSkill);
+    Strings(out, "VariousSkill", s.VariousSkill);
+    Strings(out, "SecondarySkillName", s.SecondarySkillName, 2);
+    Strings(out, "Special", s.Special);
+    String(out, "Level", s.Level);
+    String(out, "PowerPoints", s.PowerPoints);
+    String(out, "SpellLists", s.SpellLists);
+    String(out, "BackgroundPoints", s.BackgroundPoints);
+    String(out, "RealmName", s.RealmName);
+    String(out, "Label24", c.ThresholdText);
+    String(out, "List1Selected", c.RaceSelected);
+    Strings(out, "List2Items", c.ProfessionItems);
+    String(out, "List2Selected", c.ProfessionSelected);
+    Bool(out, "List2Enabled", c.ProfessionListEnabled);
+    Bool(out, "Command2Enabled", c.LevelButtonsEnabled);
+    Bool(out, "Command3Enabled", c.LevelButtonsEnabled);
+    Key(out, "Command1Enabled");
+    out += '[';
+    for (std::size_t i = 0; i < c.OptionEnabled.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        out += c.OptionEnabled[i] ? "true" : "false";
+    }
+    out += ']';
+    Bool(out, "Command6Visible", c.ResetVisible);
+    String(out, "RTBox1", box);
+    out += '}';
+    return out;
+}
+
+// ---- The session ---------------------------------------------------------------------------
+
+struct Tally {
+    std::size_t sessions = 0;
+    std::size_t events = 0;
+    std::size_t handlers = 0;
+};
 
 void Require(bool holds, const std::string& what) {
     if (!holds) RC_FAIL(what);

@@ -88,8 +88,8 @@ Status PrintOnDefaultPrinter(const std::string& roster, PrintReport& report) {
 int FindSentJob(const QString& printer, std::time_t since) {
     const QByteArray queue = printer.section(u'/', 0, 0).toLocal8Bit();
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1,
-                                   CUPS_WHICHJOBS_ALL);
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
     int newest = 0;
     for (int i = 0; i < count; ++i) {
         const cups_job_t& job = jobs[i];

@@ -37,31 +37,36 @@ QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer) {
             return QStringLiteral(
                 "Il servizio di stampa non risponde: la lista non è stata stampata.");
         case PrintOutcome::kNotAnsweringWhileSending:
-            return QStringLiteral("Il servizio di stampa ha smesso di rispondere mentre riceveva "
-                                  "la lista: potrebbe stamparla comunque.") +
+            return QStringLiteral(
+                       "Il servizio di stampa ha smesso di rispondere mentre riceveva "
+                       "la lista: potrebbe stamparla comunque.") +
                    kCheckQueue;
         case PrintOutcome::kBroke:
-            return QStringLiteral("Il programma di stampa si è interrotto per un errore: la lista "
-                                  "non è stata stampata.");
+            return QStringLiteral(
+                "Il programma di stampa si è interrotto per un errore: la lista "
+                "non è stata stampata.");
         case PrintOutcome::kBrokeWhileSending:
-            return QStringLiteral("Il programma di stampa si è interrotto per un errore mentre "
-                                  "inviava la lista: potrebbe essere stampata comunque.") +
+            return QStringLiteral(
+                       "Il programma di stampa si è interrotto per un errore mentre "
+                       "inviava la lista: potrebbe essere stampata comunque.") +
                    kCheckQueue;
         case PrintOutcome::kCannotStart:
-            return QStringLiteral("Impossibile avviare il programma di stampa: la lista non è "
-                                  "stata stampata.");
-        case PrintOutcome::kCancelled:
             return QStringLiteral(
-                "Stampa annullata: la lista non è stata inviata alla stampante.");
+                "Impossibile avviare il programma di stampa: la lista non è "
+                "stata stampata.");
+        case PrintOutcome::kCancelled:
+            return QStringLiteral("Stampa annullata: la lista non è stata inviata alla stampante.");
         case PrintOutcome::kWithdrawn:
             return QStringLiteral(
                 "Stampa annullata: il lavoro è stato tolto dalla coda di stampa.");
         case PrintOutcome::kNotWithdrawn:
-            return QStringLiteral("Troppo tardi per annullare: la lista era già stata consegnata "
-                                  "alla stampante.");
+            return QStringLiteral(
+                "Troppo tardi per annullare: la lista era già stata consegnata "
+                "alla stampante.");
         case PrintOutcome::kCancelledWhileSending:
-            return QStringLiteral("Stampa annullata mentre la lista veniva inviata: potrebbe "
-                                  "essere stampata comunque.") +
+            return QStringLiteral(
+                       "Stampa annullata mentre la lista veniva inviata: potrebbe "
+                       "essere stampata comunque.") +
                    kCheckQueue;
     }
     return {};
@@ -84,8 +89,9 @@ QString PrintProgressPage(int done, int pages) {
 QString PrintProgressSending() { return QStringLiteral("Invio della lista alla stampante…"); }
 
 QString CloseDuringPrintQuestion() {
-    return QStringLiteral("La lista è ancora in stampa: chiudendo il programma la stampa verrà "
-                          "interrotta.");
+    return QStringLiteral(
+        "La lista è ancora in stampa: chiudendo il programma la stampa verrà "
+        "interrotta.");
 }
 
 QString CloseDuringPrintGoOn() { return QStringLiteral("Chiudi"); }

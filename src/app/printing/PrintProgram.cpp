@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGPIPE, SIG_IGN);
     if (argc != 1) {
-        std::fputs("usage: generatore-png-stampa < ROSTER\n"
-                    "Prints the roster text read on standard input on the default printer.\n",
-                    stderr);
+        std::fputs(
+            "usage: generatore-png-stampa < ROSTER\n"
+            "Prints the roster text read on standard input on the default printer.\n",
+            stderr);
         return protocol::kBadInput;
     }
     const std::time_t started = std::time(nullptr);

@@ -37,16 +37,16 @@ inline constexpr std::string_view kWithdrawn = "withdrawn";
 
 // The print program's exit statuses.
 enum Status : int {
-    kPrinted = 0,         // the queue has the document
-    kNoPrinter = 10,      // no default printer, or no print server to ask
-    kRefused = 11,        // the default printer does not take jobs; nothing sent
-    kCannotOpen = 12,     // the document could not be begun; nothing sent
-    kCannotTurnPage = 13, // a page could not be started; nothing sent
-    kCannotSend = 14,     // the document could not be handed over
-    kCancelled = 15,      // cancelled before anything reached the queue
-    kWithdrawn = 16,      // cancelled after the queue had the job, which it no longer has
-    kNotWithdrawn = 17,   // cancelled too late: the queue has the job and keeps it
-    kBadInput = 18,       // started wrongly (arguments, standard input)
+    kPrinted = 0,          // the queue has the document
+    kNoPrinter = 10,       // no default printer, or no print server to ask
+    kRefused = 11,         // the default printer does not take jobs; nothing sent
+    kCannotOpen = 12,      // the document could not be begun; nothing sent
+    kCannotTurnPage = 13,  // a page could not be started; nothing sent
+    kCannotSend = 14,      // the document could not be handed over
+    // (A cancel before the hand-over ends the program by SIGTERM itself: no status.)
+    kWithdrawn = 16,     // cancelled after the queue had the job, which it no longer has
+    kNotWithdrawn = 17,  // cancelled too late: the queue has the job and keeps it
+    kBadInput = 18,      // started wrongly (arguments, standard input)
 };
 
 }  // namespace png::app::print_protocol

@@ -55,6 +55,7 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
 }
 
 PrintRunner::~PrintRunner() {
+    if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
     if (process_ == nullptr) return;
     process_->disconnect(this);
     // QProcess kills a program still running when it goes.
@@ -68,9 +69,7 @@ void PrintRunner::Print(std::string roster) {
     if (process_ == nullptr) StartNext();
 }
 
-qint64 PrintRunner::processId() const {
-    return process_ != nullptr ? process_->processId() : 0;
-}
+qint64 PrintRunner::processId() const { return process_ != nullptr ? process_->processId() : 0; }
 
 void PrintRunner::Cancel(bool tell_clean_cancel) {
     waiting_.clear();
@@ -171,8 +170,6 @@ PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status)
                 return PrintOutcome::kCannotTurnPage;
             case protocol::kCannotSend:
                 return PrintOutcome::kCannotSend;
-            case protocol::kCancelled:
-                return PrintOutcome::kCancelled;
             case protocol::kWithdrawn:
                 return PrintOutcome::kWithdrawn;
             case protocol::kNotWithdrawn:
@@ -202,8 +199,8 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
     ReadLines();
     const PrintOutcome outcome = Judge(exit_code, exit_status);
     const QString message = PrintOutcomeMessage(outcome, printer_);
-    const bool tell = tell_clean_cancel_ || MayStillPrint(outcome) ||
-                      outcome == PrintOutcome::kNotWithdrawn;
+    const bool tell =
+        tell_clean_cancel_ || MayStillPrint(outcome) || outcome == PrintOutcome::kNotWithdrawn;
     process_->disconnect(this);
     process_->deleteLater();
     process_ = nullptr;
@@ -236,8 +233,8 @@ void PrintRunner::ShowProgress() {
         progress_bar_ = new QProgressBar(progress_);
         progress_bar_->setMinimumWidth(progress_label_->fontMetrics().averageCharWidth() * 40);
         auto* buttons = new QDialogButtonBox(progress_);
-        QPushButton* cancel = buttons->addButton(PrintProgressCancelText(),
-                                                 QDialogButtonBox::RejectRole);
+        QPushButton* cancel =
+            buttons->addButton(PrintProgressCancelText(), QDialogButtonBox::RejectRole);
         cancel->setObjectName(QStringLiteral("PrintCancel"));
         layout->addWidget(progress_label_);
         layout->addWidget(progress_bar_);

@@ -2,6 +2,7 @@
 // process of its own, watched without waiting, with a time limit, a progress window and a cancel.
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
@@ -16,7 +17,6 @@
 #include "app/UserNotifier.h"
 #include "app/printing/PrintMessages.h"
 
-class QDialog;
 class QLabel;
 class QProgressBar;
 class QTemporaryDir;
@@ -79,7 +79,7 @@ class PrintRunner final : public QObject {
     // The process id of the print program running, or 0.
     qint64 processId() const;
     // The progress window, once it has been shown; hidden between prints.
-    QDialog* progressWindow() const { return progress_; }
+    QDialog* progressWindow() const { return progress_.data(); }
 
   signals:
     // The running print has painted `done` of its `pages` pages (0 of 0 until it knows).
@@ -119,7 +119,7 @@ class PrintRunner final : public QObject {
     QTimer silence_;
     QTimer show_progress_;
 
-    QDialog* progress_ = nullptr;
+    QPointer<QDialog> progress_;  // a child of the window, when there is one
     QLabel* progress_label_ = nullptr;
     QProgressBar* progress_bar_ = nullptr;
 };

@@ -164,8 +164,9 @@ TEST(LayOutPrintItem, AWrappedLineContinuesWithAHangingIndentSoItReadsAsNoRowOfI
 
 TEST(LayOutPrintItem, RightToLeftCellsKeepTheirTabColumns) {
     // The header's first cell is the widest: the second column starts two units after it.
-    const QString text = QStringLiteral("Razza\tLvl.\r\nعربي\tنص\r\n"
-                                        "نص\tعربي");
+    const QString text = QStringLiteral(
+        "Razza\tLvl.\r\nعربي\tنص\r\n"
+        "نص\tعربي");
     const std::vector<Fragments> expected = {
         {{0, "Razza"}, {7, "Lvl."}},
         {{0, QStringLiteral("عربي")}, {7, QStringLiteral("نص")}},

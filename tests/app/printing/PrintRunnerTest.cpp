@@ -22,13 +22,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kNotPrinted =
-    QStringLiteral("Il programma di stampa si è interrotto per un errore: la lista non è stata "
-                   "stampata.");
-const QString kMayPrint =
-    QStringLiteral("Il programma di stampa si è interrotto per un errore mentre inviava la "
-                   "lista: potrebbe essere stampata comunque. Controllare la coda di stampa prima "
-                   "di ristamparla.");
+const QString kNotPrinted = QStringLiteral(
+    "Il programma di stampa si è interrotto per un errore: la lista non è stata "
+    "stampata.");
+const QString kMayPrint = QStringLiteral(
+    "Il programma di stampa si è interrotto per un errore mentre inviava la "
+    "lista: potrebbe essere stampata comunque. Controllare la coda di stampa prima "
+    "di ristamparla.");
 
 struct Runner {
     explicit Runner(std::chrono::milliseconds limit = 2s)
@@ -60,8 +60,9 @@ TEST(PrintRunner, PrintsEveryRosterOnceInOrderAndTellsOnlyFailures) {
     EXPECT_LT(presses.elapsed(), 100);
     ASSERT_TRUE(WaitUntilIdle(r.runner));
     EXPECT_EQ(r.program.Printed(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(r.Messages(), std::vector<QString>{QStringLiteral(
-                                "Stampa non riuscita: la stampante \"lista\" non accetta lavori.")});
+    EXPECT_EQ(r.Messages(),
+              std::vector<QString>{QStringLiteral(
+                  "Stampa non riuscita: la stampante \"lista\" non accetta lavori.")});
     EXPECT_EQ(r.notifier.warnings[0].first, QStringLiteral("Finestra"));
 }
 
@@ -90,16 +91,17 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
         r.program.Script(0, c.script);
         r.runner.Print("A");
         ASSERT_TRUE(WaitUntilIdle(r.runner));
-        EXPECT_EQ(r.Messages(), c.message.isEmpty() ? std::vector<QString>{}
-                                                    : std::vector<QString>{c.message});
+        EXPECT_EQ(r.Messages(),
+                  c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
     }
 }
 
 TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
     // Three time limits long, with a page every 100 ms: never given up.
     Runner busy(300ms);
-    busy.program.Script(0, "echo pages 9; for i in 1 2 3 4 5 6 7 8 9; do sleep 0.1; "
-                           "echo page $i; done");
+    busy.program.Script(0,
+                        "echo pages 9; for i in 1 2 3 4 5 6 7 8 9; do sleep 0.1; "
+                        "echo page $i; done");
     busy.runner.Print("A");
     ASSERT_TRUE(WaitUntilIdle(busy.runner));
     EXPECT_TRUE(busy.Messages().empty());
@@ -118,14 +120,14 @@ TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
         EXPECT_LT(waited.elapsed(), 2000);
         EXPECT_EQ(silent.program.Printed(), std::vector<std::string>{"A"});
         EXPECT_EQ(silent.Messages(),
-                  std::vector<QString>{sending ? QStringLiteral(
-                                                     "Il servizio di stampa ha smesso di "
-                                                     "rispondere mentre riceveva la lista: "
-                                                     "potrebbe stamparla comunque. Controllare "
-                                                     "la coda di stampa prima di ristamparla.")
-                                               : QStringLiteral("Il servizio di stampa non "
-                                                                "risponde: la lista non è stata "
-                                                                "stampata.")});
+                  std::vector<QString>{
+                      sending ? QStringLiteral("Il servizio di stampa ha smesso di "
+                                               "rispondere mentre riceveva la lista: "
+                                               "potrebbe stamparla comunque. Controllare "
+                                               "la coda di stampa prima di ristamparla.")
+                              : QStringLiteral("Il servizio di stampa non "
+                                               "risponde: la lista non è stata "
+                                               "stampata.")});
     }
 }
 
@@ -162,8 +164,9 @@ TEST(PrintRunner, ACancelOnceTheQueueHasTheJobSaysWhatBecameOfIt) {
         QString message;
     };
     const Case cases[] = {
-        {"withdrawn", "trap 'echo sent 7; echo withdrawn 7; exit 16' TERM; echo sending; "
-                      "while :; do sleep 0.05; done",
+        {"withdrawn",
+         "trap 'echo sent 7; echo withdrawn 7; exit 16' TERM; echo sending; "
+         "while :; do sleep 0.05; done",
          QStringLiteral("Stampa annullata: il lavoro è stato tolto dalla coda di stampa.")},
         {"too late", "trap 'exit 17' TERM; echo sending; echo sent 7; while :; do sleep 0.05; done",
          QStringLiteral("Troppo tardi per annullare: la lista era già stata consegnata alla "

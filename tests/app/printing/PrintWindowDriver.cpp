@@ -40,9 +40,10 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
-               "[--limit MS] ROSTER...\n",
-               stderr);
+    std::fputs(
+        "usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
+        "[--limit MS] ROSTER...\n",
+        stderr);
     return 2;
 }
 
@@ -133,15 +134,16 @@ int main(int argc, char** argv) {
     // A message given after the last print ended would come now.
     QTest::qWait(100);
 
-    const bool kept = engine.roster() == rosters.back() &&
-                      png::app::BoxToRosterText(*box) == rosters.back();
+    const bool kept =
+        engine.roster() == rosters.back() && png::app::BoxToRosterText(*box) == rosters.back();
     std::string out = "{\"messages\": [";
     for (std::size_t i = 0; i < notifier.warnings.size(); ++i) {
         if (i > 0) out += ", ";
         out += png::app::JsonString(notifier.warnings[i].second);
     }
-    out += "], \"pages\": " + std::to_string(pages) + ", \"answer_ms\": " +
-           std::to_string(answer_ms) + ", \"longest_gap_ms\": " + std::to_string(longest_gap) +
+    out += "], \"pages\": " + std::to_string(pages) +
+           ", \"answer_ms\": " + std::to_string(answer_ms) +
+           ", \"longest_gap_ms\": " + std::to_string(longest_gap) +
            ", \"roster_kept\": " + (kept ? "true" : "false") + "}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

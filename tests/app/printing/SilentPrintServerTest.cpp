@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "Scenario.h"
-#include "app/Form1.h"
 #include "app/FakePrintProgram.h"
+#include "app/Form1.h"
 #include "app/WindowFixture.h"
 #include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"

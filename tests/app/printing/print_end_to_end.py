@@ -522,7 +522,9 @@ def check_forty_thousand_rows_on_a_busy_machine(server, driver):
                           capture_output=True, check=True, text=True, timeout=60).stdout
     lines = [line.split() for line in last.splitlines() if line.strip()]
     check(lines[-1] == [f"{pages}/{pages}"], f"the last page ends with {lines[-1]!r}")
-    check(lines[-2] == character_row(39999).split(), "the last row is not at the end of the last page")
+    # Only the characters: the layout mode joins words set close together.
+    check("".join(lines[-2]) == "".join(character_row(39999).split()),
+          f"the last page ends with {lines[-2]!r}, not the last row")
     print(f"printed and checked: 40,000 rows on {pages} pages under load in {took:.1f} s")
 
 
