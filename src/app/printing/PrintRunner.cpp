@@ -58,7 +58,9 @@ PrintRunner::~PrintRunner() {
     if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
     if (process_ == nullptr) return;
     process_->disconnect(this);
-    // QProcess kills a program still running when it goes.
+    // The print cannot outlive the window: the program is stopped where it stands.
+    process_->kill();
+    process_->waitForFinished(1000);
     delete process_;
 }
 

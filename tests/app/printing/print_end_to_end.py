@@ -532,11 +532,14 @@ def check_stopped_midway(server, driver):
     """The print program killed (SIGSEGV, SIGKILL) while it paints the pages, and a cancel from the
     progress window: the window answers at once with one message, the roster stays as it was, and
     no job reaches the queue."""
-    path = write_roster(server, forty_thousand_rows(), "stopped-midway")
-    cases = [("SIGSEGV", ["--kill", str(int(signal.SIGSEGV)), "--at", "3"], BROKE),
-             ("SIGKILL", ["--kill", str(int(signal.SIGKILL)), "--at", "3"], BROKE),
-             ("cancel", ["--cancel", "--at", "1"], CANCELLED)]
-    for what, options, message in cases:
+    # A cancel waits for the progress window, which shows after a second: the long roster.
+    rows = header_row() + "".join("\r\n" + character_row(i) for i in range(10000))
+    short = write_roster(server, rows, "stopped-midway")
+    long = os.path.join(server.root, "forty-thousand.txt")
+    cases = [("SIGSEGV", short, ["--kill", str(int(signal.SIGSEGV)), "--at", "3"], BROKE),
+             ("SIGKILL", short, ["--kill", str(int(signal.SIGKILL)), "--at", "3"], BROKE),
+             ("cancel", long, ["--cancel", "--at", "1"], CANCELLED)]
+    for what, path, options, message in cases:
         jobs = job_ids(server, "all")
         report, _ = run_driver(server, driver, [path], *options)
         check(report["messages"] == [message], f"{what}: the user was told {report['messages']!r}")
