@@ -223,6 +223,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    print_bench.queue.Finish();
+    while (print_bench.runner.Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return 0;
 }
