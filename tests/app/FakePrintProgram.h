@@ -16,12 +16,14 @@ namespace png::app::test {
 
 class FakePrintProgram {
   public:
-    // Print `n` (from 0) keeps its roster in print-N.txt, then runs the shell commands set for it,
-    // else those set for every print (none: it ends with status 0, a print handed over).
+    // Print `n` (from 0) keeps its roster in print-N.txt once it has read it whole, then runs the
+    // shell commands set for it, else those set for every print (none: it ends with status 0, a
+    // print handed over).
     PrintRunner::Program program() const {
         return {QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
-                 QStringLiteral("n=$(ls \"$0\" | grep -c '^print-'); cat > \"$0/print-$n.txt\"; "
+                 QStringLiteral("n=$(ls \"$0\" | grep -c '^print-'); cat > \"$0/.taking-$$\"; "
+                                "mv \"$0/.taking-$$\" \"$0/print-$n.txt\"; "
                                 "if [ -f \"$0/step-$n\" ]; then . \"$0/step-$n\"; "
                                 "elif [ -f \"$0/step-all\" ]; then . \"$0/step-all\"; fi; exit 0"),
                  folder_.path()}};

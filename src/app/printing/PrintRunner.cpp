@@ -56,12 +56,14 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
 
 PrintRunner::~PrintRunner() {
     if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
-    if (process_ == nullptr) return;
-    process_->disconnect(this);
-    // The print cannot outlive the window: the program is stopped where it stands.
-    process_->kill();
-    process_->waitForFinished(1000);
-    delete process_;
+    // A print cannot outlive the window: the programs are stopped where they stand.
+    for (QProcess* process : {process_, spare_}) {
+        if (process == nullptr) continue;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+        delete process;
+    }
 }
 
 void PrintRunner::SetWindow(QWidget* window) { window_ = window; }
@@ -84,6 +86,33 @@ void PrintRunner::Cancel(bool tell_clean_cancel) {
     process_->terminate();
 }
 
+void PrintRunner::StartSpare() {
+    if (spare_ != nullptr) return;
+    spare_ = new QProcess(this);
+    spare_failed_ = false;
+    // The program's temporary files (Qt's copy of the document among them) go with it, however it
+    // ends.
+    spare_temporary_ = std::make_unique<QTemporaryDir>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (spare_temporary_->isValid()) {
+        environment.insert(QStringLiteral("TMPDIR"), spare_temporary_->path());
+    }
+    // It shows nothing: no display server is needed, whatever the desktop.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    spare_->setProcessEnvironment(environment);
+    spare_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(spare_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) spare_failed_ = true;
+    });
+    // One that ends while it waits is no use: the next print starts another.
+    connect(spare_, &QProcess::finished, this, [this] {
+        spare_->deleteLater();
+        spare_ = nullptr;
+        spare_temporary_.reset();
+    });
+    spare_->start(program_.path, program_.arguments);
+}
+
 void PrintRunner::StartNext() {
     std::string roster = std::move(waiting_.front());
     waiting_.pop_front();
@@ -91,36 +120,36 @@ void PrintRunner::StartNext() {
     stage_ = Stage::kOwnWork;
     pages_ = 0;
     done_ = 0;
-    failed_to_start_ = false;
     timed_out_ = false;
     cancel_asked_ = false;
     tell_clean_cancel_ = true;
 
-    process_ = new QProcess(this);
-    // The program's temporary files (Qt's copy of the document among them) go with it, however it
-    // ends.
-    temporary_ = std::make_unique<QTemporaryDir>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (temporary_->isValid()) environment.insert(QStringLiteral("TMPDIR"), temporary_->path());
-    // It shows nothing: no display server is needed, whatever the desktop.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process_->setProcessEnvironment(environment);
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Usually started after the previous print, so that a press does not wait for a program to
+    // start.
+    StartSpare();
+    process_ = std::exchange(spare_, nullptr);
+    temporary_ = std::move(spare_temporary_);
+    failed_to_start_ = spare_failed_;
+    process_->disconnect(this);
     connect(process_, &QProcess::readyReadStandardOutput, this, &PrintRunner::ReadLines);
     connect(process_, &QProcess::finished, this, &PrintRunner::Ended);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;
+        if (error != QProcess::FailedToStart || failed_to_start_) return;
         failed_to_start_ = true;
-        // Not from inside the press that started it.
         QMetaObject::invokeMethod(
             this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
     });
-    process_->start(program_.path, program_.arguments);
-    process_->write(roster.data(), static_cast<qint64>(roster.size()));
-    process_->closeWriteChannel();
     silence_.start(limit_);
     if (progress_ == nullptr || !progress_->isVisible()) show_progress_.start(kShowProgressAfter);
     UpdateProgress();
+    if (failed_to_start_) {
+        // Not from inside the press that started it.
+        QMetaObject::invokeMethod(
+            this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
+        return;
+    }
+    process_->write(roster.data(), static_cast<qint64>(roster.size()));
+    process_->closeWriteChannel();
 }
 
 void PrintRunner::ReadLines() {
@@ -220,7 +249,10 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
     if (tell && !message.isEmpty()) {
         notifier_.Warn(window_ ? window_->windowTitle() : QString(), message);
     }
-    if (!Busy()) emit idle();
+    if (!Busy()) {
+        StartSpare();
+        emit idle();
+    }
 }
 
 void PrintRunner::ShowProgress() {

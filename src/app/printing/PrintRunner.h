@@ -91,6 +91,8 @@ class PrintRunner final : public QObject {
     // How far the running print has gone, as far as the print queue is concerned.
     enum class Stage { kOwnWork, kSending, kSent };
 
+    // Starts a print program that waits for its roster, unless one is waiting already.
+    void StartSpare();
     void StartNext();
     void ReadLines();
     void Ended(int exit_code, QProcess::ExitStatus exit_status);
@@ -117,6 +119,11 @@ class PrintRunner final : public QObject {
     bool cancel_asked_ = false;
     bool tell_clean_cancel_ = true;
     QTimer silence_;
+
+    // The next print's program, started ahead and waiting for its roster.
+    QProcess* spare_ = nullptr;
+    std::unique_ptr<QTemporaryDir> spare_temporary_;
+    bool spare_failed_ = false;
     QTimer show_progress_;
 
     QPointer<QDialog> progress_;  // a child of the window, when there is one
