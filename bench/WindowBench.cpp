@@ -145,8 +145,7 @@ void BM_WindowTypeKey_10000(benchmark::State& state) {
 BENCHMARK(BM_WindowTypeKey_10000)->Iterations(200);
 
 // The second window of BM_WindowPrint_300, over its own engine, with a print program that takes
-// the roster and prints nothing: what a press costs the window (starting the program and handing
-// it the roster), whatever the printer.
+// the roster and prints nothing: what a press costs the window, whatever the printer.
 struct PrintBenchWindow {
     MersenneRandomSource random;
     Engine engine{random};
@@ -159,9 +158,9 @@ struct PrintBenchWindow {
 };
 PrintBenchWindow* g_print = nullptr;
 
-// "Stampa" on a roster of 300 rows: the press starts the print program, hands it the roster text
-// and the window is free again; the print itself runs in that process, whatever the printer. Each
-// press finds no print running, as a user's does.
+// "Stampa" on a roster of 300 rows: the press hands the roster text to the print program (started
+// when the previous print ended, and waiting) and the window is free again; the print itself runs
+// in that process, whatever the printer. Each press finds no print running, as a user's does.
 void BM_WindowPrint_300(benchmark::State& state) {
     QWidget* print = g_print->window.findChild<QWidget*>(QStringLiteral("Command5"));
     for (auto _ : state) {
