@@ -42,9 +42,10 @@ QString PrintProgramPath();
 // Runs the prints of "Stampa" one at a time, in the order they were asked for, each in a process of
 // the print program, so that the window never waits and nothing that happens in the print stack
 // reaches it. The program for the next print is started once a print ends (and by the first
-// press) and waits for its roster, so that a press starts no process. Lives on the window's thread, which must run an event loop. Each print ends with at
-// most one message through the notifier, which tells the truth about the print queue: "not
-// printed" only when nothing was, or still can be, handed to it.
+// press) and waits for its roster, so that a press starts no process. Lives on the window's thread,
+// which must run an event loop. Each print ends with at most one message through the notifier,
+// which tells the truth about the print queue: "not printed" only when nothing was, or still can
+// be, handed to it.
 // - The time limit runs from the start and from each line of the program; once it passes, the
 //   program is killed, and the prints waiting behind it are dropped with it (they would wait on
 //   the same silent service).

@@ -6,7 +6,9 @@ pages with its header row repeated and its pages numbered; 40,000 rows printed w
 machine; the print program killed midway and a cancel, which leave no job and one message; and the
 messages when there is no default printer, the queue refuses jobs, the server is silent or gone.
 
-Usage: print_end_to_end.py PRINT_WINDOW_DRIVER [--keep]   (--keep: keep the files, PDFs included)
+Usage: print_end_to_end.py PRINT_WINDOW_DRIVER [--keep] [--rows N]
+--keep: keep the files, PDFs included; --rows: the long roster's rows (default 40,000; fewer for
+builds with sanitizers, which run every step several times slower).
 
 The server is a child of this script with its own configuration, spool, logs and a Unix socket
 under a temporary folder; nothing of the machine's own printing setup is read or changed. Exit
@@ -486,8 +488,12 @@ def check_heading_and_page_numbers(server, helper):
     print("printed and checked: three pages with the header repeated and numbered 1/3 to 3/3")
 
 
+# The rows of the long roster (--rows).
+LONG_ROWS = 40000
+
+
 def forty_thousand_rows():
-    return header_row() + "".join("\r\n" + character_row(i) for i in range(40000))
+    return header_row() + "".join("\r\n" + character_row(i) for i in range(LONG_ROWS))
 
 
 def page_count(pdf):
@@ -506,15 +512,15 @@ def check_forty_thousand_rows_on_a_busy_machine(server, driver):
         completed = len(server.jobs("completed"))
         report, took = run_driver(server, driver, [write_roster(server, roster, "forty-thousand")],
                                   timeout=600)
-        check(report["messages"] == [], f"40,000 rows: the user was told {report['messages']!r}")
+        check(report["messages"] == [], f"{LONG_ROWS} rows: the user was told {report['messages']!r}")
     finally:
         for loop in loops:
             loop.kill()
             loop.wait()
     server.wait_for_jobs(timeout=300)
-    check(len(server.jobs("completed")) == completed + 1, "40,000 rows made no single job")
+    check(len(server.jobs("completed")) == completed + 1, f"{LONG_ROWS} rows made no single job")
     pages = report["pages"]
-    check(pages > 400, f"40,000 rows laid out on {pages} pages")
+    check(pages > LONG_ROWS // 100, f"{LONG_ROWS} rows laid out on {pages} pages")
     check(page_count(server.output) == pages,
           f"the printed document has {page_count(server.output)} pages, the print {pages}")
     last = subprocess.run(["pdftotext", "-layout", "-f", str(pages), "-l", str(pages),
@@ -523,9 +529,9 @@ def check_forty_thousand_rows_on_a_busy_machine(server, driver):
     lines = [line.split() for line in last.splitlines() if line.strip()]
     check(lines[-1] == [f"{pages}/{pages}"], f"the last page ends with {lines[-1]!r}")
     # Only the characters: the layout mode joins words set close together.
-    check("".join(lines[-2]) == "".join(character_row(39999).split()),
+    check("".join(lines[-2]) == "".join(character_row(LONG_ROWS - 1).split()),
           f"the last page ends with {lines[-2]!r}, not the last row")
-    print(f"printed and checked: 40,000 rows on {pages} pages under load in {took:.1f} s")
+    print(f"printed and checked: {LONG_ROWS} rows on {pages} pages under load in {took:.1f} s")
 
 
 def check_stopped_midway(server, driver):
@@ -764,12 +770,20 @@ def run(helper, server):
 
 
 def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--keep"]):
+    global LONG_ROWS
+    arguments = sys.argv[1:]
+    keep = "--keep" in arguments
+    if keep:
+        arguments.remove("--keep")
+    if len(arguments) == 3 and arguments[1] == "--rows" and arguments[2].isdigit():
+        LONG_ROWS = int(arguments[2])
+        arguments = arguments[:1]
+    if len(arguments) != 1:
         print(__doc__)
         return 2
-    helper = os.path.abspath(sys.argv[1])
+    helper = os.path.abspath(arguments[0])
     try:
-        return test(helper, keep="--keep" in sys.argv)
+        return test(helper, keep=keep)
     except Skip as reason:
         if os.environ.get("CI") == "true":
             print(f"FAILED: {reason} (CI is \"true\", so this test may not be skipped)")
