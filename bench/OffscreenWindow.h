@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "app/PrintService.h"
+#include "app/UserNotifier.h"
 
 namespace png::bench {
 

@@ -23,9 +23,9 @@
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
 #include "app/Form1.h"
-#include "app/PrintService.h"
 #include "app/RosterBoxText.h"
-#include "app/printing/PrintQueue.h"
+#include "app/UserNotifier.h"
+#include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"
 #include "sheet/RandomSource.h"
 
@@ -44,22 +44,15 @@ long Status(const char* key) {
     return -1;
 }
 
-// Nothing is printed here; the window only needs the services.
-class NoPrintService final : public png::app::RosterPrintService {
-  public:
-    QString Print(const std::string& /*roster*/, png::app::PrintWatch& /*watch*/) override {
-        return {};
-    }
-};
-
 // The window over an engine of its own, as the program builds it, with the engine in reach.
 struct TimedWindow {
     png::MersenneRandomSource random;
     png::Engine engine{random, QLocale::system().decimalPoint().toStdString()};
-    NoPrintService service;
-    png::app::PrintQueue queue{service, png::app::kPrintTimeLimit};
     png::bench::QuietNotifier notifier;
-    png::app::Form1 window{engine, queue, notifier};
+    // Nothing is printed here; the window only needs the runner.
+    png::app::PrintRunner runner{
+        {QStringLiteral("/bin/true"), {}}, png::app::kPrintTimeLimit, notifier};
+    png::app::Form1 window{engine, runner, notifier};
 };
 
 struct Step {

@@ -17,9 +17,8 @@
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
 #include "app/Layout.h"
-#include "app/PrintService.h"
 #include "app/Program.h"
-#include "app/printing/PrintQueue.h"
+#include "app/printing/PrintRunner.h"
 #include "sheet/RandomSource.h"
 
 namespace png::app {
@@ -189,37 +188,31 @@ void BM_WindowTypeKey_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTypeKey_10000)->Iterations(200);
 
-// A print service that only takes the roster: what a press costs the window, whatever the printer.
-class TakingPrintService final : public RosterPrintService {
-  public:
-    QString Print(const std::string& roster, PrintWatch& /*watch*/) override {
-        taken_ += roster.size();
-        return {};
-    }
-
-  private:
-    std::size_t taken_ = 0;  // only the queue's worker touches it
-};
-
-// The second window of BM_WindowPrint_300, over its own engine, with a print service that takes
-// the roster and does nothing else.
+// The second window of BM_WindowPrint_300, over its own engine, with a print program that takes
+// the roster and prints nothing: what a press costs the window, whatever the printer.
 struct PrintBenchWindow {
     MersenneRandomSource random;
     Engine engine{random};
-    TakingPrintService service;
-    PrintQueue queue{service, kPrintTimeLimit};
     QuietNotifier notifier;
-    Form1 window{engine, queue, notifier};
+    PrintRunner runner{
+        {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > /dev/null")}},
+        kPrintTimeLimit,
+        notifier};
+    Form1 window{engine, runner, notifier};
 };
 PrintBenchWindow* g_print = nullptr;
 
-// "Stampa" on a roster of 300 rows: the press hands the roster text to the print queue and the
-// window is free again; the print itself runs on the queue's worker, whatever the printer.
+// "Stampa" on a roster of 300 rows: the press hands the roster text to the print program (started
+// when the previous print ended, and waiting) and the window is free again; the print itself runs
+// in that process, whatever the printer. Each press finds no print running, as a user's does.
 void BM_WindowPrint_300(benchmark::State& state) {
     QWidget* print = g_print->window.findChild<QWidget*>(QStringLiteral("Command5"));
     for (auto _ : state) {
         Click(print, print->rect().center());
         Settle();
+        state.PauseTiming();
+        while (g_print->runner.Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_WindowPrint_300);
@@ -273,6 +266,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    print_bench.queue.Finish();
+    while (print_bench.runner.Busy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 # Reverse-DNS id: names the desktop entry, the icon and the metainfo under data/.
 set(PNG_APP_ID "io.github.tavro.GeneratorePng")
+# The program's name as the user reads it: the window's caption and the printed document's name.
+set(PNG_APP_NAME "${PROJECT_DESCRIPTION}")
 # Name of the Debian package.
 set(PNG_PACKAGE_NAME "generatore-png-tavro")
 # Sizes of the PNG icons under data/icons/hicolor/; the drawing itself is in scalable/apps/.

@@ -1,5 +1,5 @@
-# Where `cmake --install` puts the program, its desktop files (entry, icons, metainfo), its manual
-# pages and its licence and changelog.
+# Where `cmake --install` puts the program, the print program it runs, its desktop files (entry,
+# icons, metainfo), its manual pages and its licence and changelog.
 
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/AppId.cmake)
@@ -14,6 +14,9 @@ if(PNG_BUILD_APP)
     add_subdirectory(data)
 
     install(TARGETS generatore-png RUNTIME DESTINATION ${PNG_INSTALL_GAMESDIR})
+    # A helper that only the window runs: off the users' PATH, where Debian keeps such programs.
+    install(TARGETS generatore-png-stampa
+            RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/${PNG_PACKAGE_NAME})
     install(FILES data/${PNG_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES data/${PNG_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     foreach(size IN LISTS PNG_APP_ICON_SIZES)

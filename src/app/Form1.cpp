@@ -23,6 +23,7 @@
 #include "app/RosterTabStops.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
+#include "app/printing/PrintMessages.h"
 #include "roster/Roster.h"
 #include "rules/final/Final.h"
 #include "rules/race/RaceTable.h"
@@ -86,15 +87,16 @@ ValueBox* MakeValueBox(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1(Engine& engine, PrintQueue& print_queue, UserNotifier& notifier, QWidget* parent)
+Form1::Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       engine_(engine),
-      print_queue_(print_queue),
+      print_runner_(print_runner),
       notifier_(notifier) {
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
+    print_runner_.SetWindow(this);
     const QRect client = ToPixels(kClientArea);
     setGeometry(client);
     setFixedSize(client.size());
@@ -314,8 +316,11 @@ void Form1::Wire() {
     connect(command4_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.AppendRosterRow(); }); });
     connect(command5_, &QPushButton::clicked, this, &Form1::Print);
-    connect(&print_queue_, &PrintQueue::failed, this,
-            [this](const QString& message) { notifier_.Warn(windowTitle(), message); });
+    connect(&print_runner_, &PrintRunner::idle, this, [this] {
+        if (!close_after_print_) return;
+        close_after_print_ = false;
+        close();
+    });
     connect(command6_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.ResetRoster(); }); });
     connect(label24_, &ClickLabel::clicked, this,
@@ -380,7 +385,7 @@ void Form1::TakeRosterEdits() {
 }
 
 void Form1::Print() {
-    Run([this] { print_queue_.Print(engine_.roster()); });
+    Run([this] { print_runner_.Print(engine_.roster()); });
 }
 
 void Form1::Refresh() {
@@ -490,9 +495,21 @@ bool Form1::ConfirmDiscardRoster() {
     return discard_confirmed_;
 }
 
+bool Form1::ConfirmStopPrint() {
+    return notifier_.Confirm(windowTitle(), CloseDuringPrintQuestion(), CloseDuringPrintGoOn(),
+                             CloseDuringPrintKeep());
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     if (RosterAtRisk() && !ConfirmDiscardRoster()) {
         event->ignore();
+        return;
+    }
+    if (print_runner_.Busy()) {
+        event->ignore();
+        if (close_after_print_ || !ConfirmStopPrint()) return;
+        close_after_print_ = true;
+        print_runner_.Cancel(false);
         return;
     }
     event->accept();
@@ -500,10 +517,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::CommitData(QSessionManager& manager) {
     // Without leave to interact the desktop goes on regardless; there is no one to ask.
-    if (!RosterAtRisk() || !manager.allowsInteraction()) return;
-    const bool discard = ConfirmDiscardRoster();
+    const bool printing = print_runner_.Busy();
+    if ((!RosterAtRisk() && !printing) || !manager.allowsInteraction()) return;
+    bool go_on = !RosterAtRisk() || ConfirmDiscardRoster();
+    if (go_on && printing) go_on = ConfirmStopPrint();
     manager.release();
-    if (!discard) manager.cancel();
+    if (!go_on) manager.cancel();
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Layout.h"
-#include "app/PrintService.h"
-#include "app/printing/PrintQueue.h"
+#include "app/UserNotifier.h"
+#include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"
 #include "rules/SheetHistory.h"
 
@@ -31,10 +31,10 @@ class Form1 : public QWidget {
     Q_OBJECT
   public:
     // Runs engine.LoadWindow() and shows its state. "Stampa" hands the roster text to
-    // `print_queue`, whose failures go to `notifier`. The engine, the queue and the notifier
-    // must outlive the window. Opens, when shown, at its layout position, moved where needed to
-    // lie wholly inside its screen's available area.
-    Form1(Engine& engine, PrintQueue& print_queue, UserNotifier& notifier,
+    // `print_runner`, which tells the user through `notifier` how a print ended. The engine, the
+    // runner and the notifier must outlive the window. Opens, when shown, at its layout position,
+    // moved where needed to lie wholly inside its screen's available area.
+    Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
           QWidget* parent = nullptr);
 
   signals:
@@ -48,7 +48,10 @@ class Form1 : public QWidget {
     // box, where Tab types a TAB.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window ends the program and the roster with it: while the roster holds more
-    // than its header, the user is asked first and may keep the window open.
+    // than its header, the user is asked first and may keep the window open. During a print the
+    // user is asked too, since the print cannot outlive the window: to close, the print is
+    // cancelled, and the window closes once it has ended (telling the user only where something
+    // may still print).
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -86,7 +89,7 @@ class Form1 : public QWidget {
     // Hands the roster box's text to the engine when the user has edited it (typed, pasted,
     // undone or redone) since the engine last had it.
     void TakeRosterEdits();
-    // Takes the roster text, hand edits included, for a print that runs beside the window.
+    // Hands the roster text, hand edits included, to the print runner, and returns.
     void Print();
     void Refresh();
     // Brings the roster box to the engine's roster text as one step of the box's own undo
@@ -97,13 +100,15 @@ class Form1 : public QWidget {
     // Asks the user whether to close and lose the roster; remembers a yes until the roster or
     // the sheet next changes.
     bool ConfirmDiscardRoster();
+    // Asks the user whether to close and stop the print under way.
+    bool ConfirmStopPrint();
     // The desktop's logout: asks as a close does, where the session manager lets the program ask.
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();
 
     Engine& engine_;
     SheetHistory history_;  // the steps taken on the sheet since the window loaded
-    PrintQueue& print_queue_;
+    PrintRunner& print_runner_;
     UserNotifier& notifier_;
 
     std::array<QGroupBox*, kFrameCount> frames_{};
@@ -123,6 +128,7 @@ class Form1 : public QWidget {
     std::vector<std::string> list2_items_shown_;
     std::string roster_shown_;  // the roster text the box showed after the last handler
     bool discard_confirmed_ = false;
+    bool close_after_print_ = false;  // a close waits for the print it cancelled
     bool placed_ = false;
 };
 

@@ -26,7 +26,7 @@ struct TwipRect {
 QRect ToPixels(const TwipRect& r);
 
 // The window: caption, client area and its place on the screen, background colour.
-inline constexpr const char* kWindowCaption = "Generatore Automatico PNG Tavro";
+inline constexpr const char* kWindowCaption = PNG_APP_NAME;  // the project's own name
 inline constexpr TwipRect kClientArea = {1296, 1488, 9564, 6468};
 inline constexpr int kWindowGrey = 192;     // red, green and blue of the window's background
 inline constexpr int kThresholdGrey = 128;  // the roll-threshold label's text

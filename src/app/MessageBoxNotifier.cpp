@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/PrintService.h"
+#include "app/UserNotifier.h"
 
 namespace png::app {
 

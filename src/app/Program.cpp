@@ -7,11 +7,11 @@ namespace png::app {
 
 Program::Program()
     : engine_(random_, QLocale::system().decimalPoint().toStdString()),
-      print_service_(MakeDefaultPrintService()),
-      print_queue_(std::make_unique<PrintQueue>(*print_service_, kPrintTimeLimit)),
       // No parent yet: the window needs the notifier first, and the boxes centre on the
       // active window anyway.
       notifier_(MakeMessageBoxNotifier(nullptr)),
-      window_(std::make_unique<Form1>(engine_, *print_queue_, *notifier_)) {}
+      print_runner_(std::make_unique<PrintRunner>(PrintRunner::Program{PrintProgramPath(), {}},
+                                                  kPrintTimeLimit, *notifier_)),
+      window_(std::make_unique<Form1>(engine_, *print_runner_, *notifier_)) {}
 
 }  // namespace png::app

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 class QPlainTextEdit;
 

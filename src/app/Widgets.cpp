@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "app/RosterLayout.h"
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 namespace png::app {
 

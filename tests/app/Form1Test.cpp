@@ -273,22 +273,48 @@ TEST_F(Form1Test, HandEditsReachTheEngineBeforeTheNextHandler) {
     EXPECT_EQ(engine_.roster().substr(0, header.size() + 7), header + "ab\tc\r\nd");
 }
 
-TEST_F(Form1Test, PrintGoesThroughTheServiceAndWarnsOnlyOnFailure) {
+TEST_F(Form1Test, PrintHandsTheRosterToThePrintProgramAndWarnsOnlyOnFailure) {
     Play("type x");
     auto* print = Get<QPushButton>("Command5");
     QTest::mouseClick(print, Qt::LeftButton);
-    ASSERT_TRUE(print_queue_.Finish());
-    ASSERT_EQ(print_service_.printed.size(), 1u);
-    EXPECT_EQ(print_service_.printed[0], engine_.roster());
-    EXPECT_EQ(print_service_.printed[0].back(), 'x');
+    ASSERT_TRUE(WaitUntilIdle(print_runner_));
+    ASSERT_EQ(print_program_.Printed().size(), 1u);
+    EXPECT_EQ(print_program_.Printed()[0], engine_.roster());
+    EXPECT_EQ(print_program_.Printed()[0].back(), 'x');
     EXPECT_TRUE(notifier_.warnings.empty());
 
-    print_service_.answer = "Nessuna stampante.";
+    print_program_.Script(1, "exit 10");  // no default printer
     QTest::mouseClick(print, Qt::LeftButton);
-    ASSERT_TRUE(print_queue_.Finish());
+    ASSERT_TRUE(WaitUntilIdle(print_runner_));
     ASSERT_EQ(notifier_.warnings.size(), 1u);
     EXPECT_EQ(notifier_.warnings[0].first, "Generatore Automatico PNG Tavro");
-    EXPECT_EQ(notifier_.warnings[0].second, "Nessuna stampante.");
+    EXPECT_EQ(notifier_.warnings[0].second,
+              "Nessuna stampante predefinita: impossibile stampare la lista.");
+}
+
+TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
+    print_program_.Script(0, "echo pages 9; echo page 1; exec sleep 30");
+    auto* print = Get<QPushButton>("Command5");
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "Chiudi" : "Annulla");
+        if (!print_runner_.Busy()) QTest::mouseClick(print, Qt::LeftButton);
+        notifier_.answer = answer;
+        notifier_.questions.clear();
+        EXPECT_FALSE(window_->close());
+        // The roster holds only its header: the one question is about the print.
+        ASSERT_EQ(notifier_.questions.size(), 1u);
+        EXPECT_EQ(notifier_.questions[0].question,
+                  "La lista è ancora in stampa: chiudendo il programma la stampa verrà "
+                  "interrotta.");
+        EXPECT_EQ(notifier_.questions[0].go_on, "Chiudi");
+        EXPECT_EQ(notifier_.questions[0].keep, "Annulla");
+        EXPECT_TRUE(window_->isVisible());
+    }
+    ASSERT_TRUE(WaitUntilIdle(print_runner_));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window_->isVisible());
+    // A cancel that left nothing in the print queue is what the user asked for: nothing to tell.
+    EXPECT_TRUE(notifier_.warnings.empty());
 }
 
 TEST(RosterBoxText, LineBreaksBecomeCrLfAndBack) {

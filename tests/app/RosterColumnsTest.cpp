@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 namespace png::app::test {
 namespace {

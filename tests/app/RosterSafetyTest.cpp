@@ -126,11 +126,11 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
             SCOPED_TRACE(std::string(c.what) + (answer ? ", Chiudi" : ", Annulla"));
             png::test::CountingRandom random;
             Engine engine(random);
-            RecordingPrintService print_service;
-            PrintQueue print_queue(print_service, kPrintTimeLimit);
+            FakePrintProgram print_program;
             RecordingNotifier notifier;
             notifier.answer = answer;
-            Form1 window(engine, print_queue, notifier);
+            PrintRunner print_runner(print_program.program(), kPrintTimeLimit, notifier);
+            Form1 window(engine, print_runner, notifier);
             ShowForScenario(window);
             std::string out;
             PlayScenario(window, ParseScenario(c.actions).actions, out);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 namespace png::app {
 namespace {

@@ -116,9 +116,9 @@ TEST_F(UndoTest, InsertAndPrintHaveKeysThatWorkFromAnywhere) {
     EXPECT_NE(engine_.roster(), header);
 
     PressOn("RTBox1", kPrintKey);
-    ASSERT_TRUE(print_queue_.Finish());
-    ASSERT_EQ(print_service_.printed.size(), 1u);
-    EXPECT_EQ(print_service_.printed[0], engine_.roster());
+    ASSERT_TRUE(WaitUntilIdle(print_runner_));
+    ASSERT_EQ(print_program_.Printed().size(), 1u);
+    EXPECT_EQ(print_program_.Printed()[0], engine_.roster());
     // The box's own keys still work: the rows the key added are undone one by one in the box.
     auto* box = Get<QPlainTextEdit>("RTBox1");
     const QString three_rows = Roster();

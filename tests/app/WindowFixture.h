@@ -1,5 +1,5 @@
-// A fixture that puts up the window over a engine with a counting random source, a recording
-// print service behind the print queue and a recording notifier.
+// A fixture that puts up the window over a engine with a counting random source, a stand-in for
+// the print program behind the print runner and a recording notifier.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "app/FakePrintProgram.h"
 #include "app/Form1.h"
-#include "app/PrintService.h"
-#include "app/printing/PrintQueue.h"
+#include "app/UserNotifier.h"
+#include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"
 #include "support/ScriptedRandom.h"
 
@@ -27,18 +28,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace png::app::test {
-
-// Records every print and answers with a fixed message ("" for success). Prints run on the
-// queue's worker: read and set the members only while the queue is not busy.
-class RecordingPrintService final : public RosterPrintService {
-  public:
-    QString Print(const std::string& roster, PrintWatch& /*watch*/) override {
-        printed.push_back(roster);
-        return answer;
-    }
-    QString answer;
-    std::vector<std::string> printed;  // the roster text of each print
-};
 
 // Records every message and question; answers each question with `answer`.
 class RecordingNotifier final : public UserNotifier {
@@ -62,7 +51,7 @@ class RecordingNotifier final : public UserNotifier {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<Form1>(engine_, print_queue_, notifier_);
+        window_ = std::make_unique<Form1>(engine_, print_runner_, notifier_);
         ShowForScenario(*window_);
     }
 
@@ -85,9 +74,9 @@ class WindowTest : public ::testing::Test {
 
     png::test::CountingRandom random_;
     Engine engine_{random_};
-    RecordingPrintService print_service_;
-    PrintQueue print_queue_{print_service_, kPrintTimeLimit};
+    FakePrintProgram print_program_;
     RecordingNotifier notifier_;
+    PrintRunner print_runner_{print_program_.program(), kPrintTimeLimit, notifier_};
     std::unique_ptr<Form1> window_;
 };
 

@@ -74,7 +74,8 @@ is_installed || fail "$package is not installed after apt-get install"
 
 prefix=/usr
 desktop=$prefix/share/applications/$app_id.desktop
-files=("$prefix/$program_dir/$executable" "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml"
+files=("$prefix/$program_dir/$executable" "$prefix/libexec/$package/generatore-png-stampa"
+       "$desktop" "$prefix/share/metainfo/$app_id.metainfo.xml"
        "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
        "$prefix/share/man/man6/$executable.6.gz" "$prefix/share/man/it/man6/$executable.6.gz"
        "$prefix/share/doc/$package/copyright" "$prefix/share/doc/$package/changelog.gz")

@@ -15,6 +15,7 @@ stage=$PWD/install-stage
 
 expected=(
     "$program_dir/$executable"
+    "libexec/$package/generatore-png-stampa"
     "share/man/man6/$executable.6.gz"
     "share/man/it/man6/$executable.6.gz"
     "share/doc/$package/copyright"
@@ -40,5 +41,9 @@ if [ "$installed" != "$wanted" ]; then
     fail "installed files differ from the expected ones (< expected, > installed)"
 fi
 [ -x "$stage/$program_dir/$executable" ] || fail "$program_dir/$executable is not executable"
+[ -x "$stage/libexec/$package/generatore-png-stampa" ] || fail "the print program is not executable"
+# The window finds the print program from its own folder, wherever the tree is installed.
+[ -x "$stage/$program_dir/../libexec/$package/generatore-png-stampa" ] ||
+    fail "the print program is not where the window looks for it"
 rm -rf "$stage"
 echo "ok: ${#expected[@]} files installed"

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "app/FakePrintProgram.h"
 #include "app/Form1.h"
-#include "app/PrintService.h"
-#include "app/printing/PrintQueue.h"
+#include "app/printing/PrintRunner.h"
 #include "properties/SessionModel.h"
 #include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
@@ -127,21 +127,6 @@ rc::Gen<Event> AnyEvent() {
                          })},
     });
 }
-
-// Records every print and answers with the same message each time ("" for success). Prints run
-// on the queue's worker: read `printed` only while the queue is not busy.
-class AnsweringPrintService final : public app::RosterPrintService {
-  public:
-    explicit AnsweringPrintService(QString answer) : answer_(std::move(answer)) {}
-    QString Print(const std::string& roster, app::PrintWatch& /*watch*/) override {
-        printed.push_back(roster);
-        return answer_;
-    }
-    std::vector<std::string> printed;
-
-  private:
-    QString answer_;
-};
 
 class RecordingNotifier final : public app::UserNotifier {
   public:
@@ -250,11 +235,12 @@ class WindowSession {
           shadow_random_(seed, extremes),
           engine_(window_random_, separator),
           shadow_(shadow_random_, separator),
-          print_service_(printer ? QString() : kNoPrinter),
           printer_(printer),
           tally_(tally) {
         ++tally_.sessions;
-        window_ = std::make_unique<app::Form1>(engine_, print_queue_, notifier_);
+        // Without a printer, every print ends as the print program ends without a default one.
+        if (!printer) print_program_.ScriptEvery("exit 10");
+        window_ = std::make_unique<app::Form1>(engine_, print_runner_, notifier_);
         app::ShowForScenario(*window_);
         shadow_.LoadWindow();
         Compare("load");
@@ -281,9 +267,9 @@ class WindowSession {
             }
         }
         if (event.kind == EventKind::kPrint) {
-            Require(print_queue_.Finish(), "Stampa: the print did not come back");
-            Require(print_service_.printed.back() == shadow_.roster(),
-                    "Stampa: the service was not given the roster");
+            Require(app::test::WaitUntilIdle(print_runner_), "Stampa: the print did not come back");
+            Require(print_program_.Printed().back() == shadow_.roster(),
+                    "Stampa: the print program was not given the roster");
             const bool warned = notifier_.warnings.size() == warnings + 1 &&
                                 notifier_.warnings.back() == kNoPrinter;
             Require(printer_ ? notifier_.warnings.size() == warnings : warned,
@@ -427,10 +413,10 @@ class WindowSession {
     SessionRandom shadow_random_;
     Engine engine_;
     Engine shadow_;
-    AnsweringPrintService print_service_;
-    app::PrintQueue print_queue_{print_service_, app::kPrintTimeLimit};
-    bool printer_;  // the print service prints; else it answers that there is no printer
+    app::test::FakePrintProgram print_program_;
+    bool printer_;  // the print program prints; else it ends finding no default printer
     RecordingNotifier notifier_;
+    app::PrintRunner print_runner_{print_program_.program(), app::kPrintTimeLimit, notifier_};
     std::unique_ptr<app::Form1> window_;
     std::string typed_;  // typed into the box since the last handler, with CR LF line breaks
     Tally& tally_;

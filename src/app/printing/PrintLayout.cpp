@@ -6,11 +6,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 namespace png::app {
 
 namespace {
+
+// How many text lines are laid out between two calls of the caller's beat.
+constexpr qsizetype kLinesPerBeat = 512;
 
 // Room for rounding in sums of widths; far below a device pixel.
 constexpr double kSlack = 1e-6;
@@ -68,12 +71,13 @@ class LineBreaker {
     void Place(const Word& word) {
         double x = word.x - shift_;
         const bool line_empty = lines_.back().empty();
-        if (x + word.width > geometry_.line_width + kSlack && !(line_empty && x <= kSlack)) {
+        if (x + word.width > geometry_.line_width + kSlack &&
+            !(line_empty && x <= LineStart() + kSlack)) {
             if (!line_empty) StartLine();
-            shift_ = word.x;
-            x = 0;
+            shift_ = word.x - LineStart();
+            x = LineStart();
         }
-        if (word.width <= geometry_.line_width + kSlack) {
+        if (x + word.width <= geometry_.line_width + kSlack) {
             Append(word.cell, word.begin, word.end, x);
             return;
         }
@@ -108,7 +112,7 @@ class LineBreaker {
             from = to;
             if (from < text.size()) {
                 StartLine();
-                shift_ = x;
+                shift_ = x - LineStart();
             }
         }
     }
@@ -130,11 +134,15 @@ class LineBreaker {
         last_cell_ = -1;
     }
 
+    // Where text starts on the current printed line: the origin on the line's first, the hanging
+    // indent on each continuation.
+    double LineStart() const { return lines_.size() > 1 ? geometry_.wrap_indent : 0.0; }
+
     const QList<QStringView>& cells_;
     const TextWidth& width_;
     const PrintGeometry& geometry_;
     std::vector<std::vector<PrintFragment>> lines_;
-    double shift_ = 0;  // where, on the unwrapped line, the current printed line starts
+    double shift_ = 0;  // where, on the unwrapped line, the current printed line's origin falls
     int last_cell_ = -1;
     qsizetype last_begin_ = 0;
 };
@@ -175,19 +183,24 @@ QStringList SplitPrintLines(QStringView text) {
 }
 
 std::vector<double> ColumnStops(const QStringList& lines, const TextWidth& width,
-                                const PrintGeometry& geometry) {
+                                const PrintGeometry& geometry, const LayoutBeat& beat) {
     TabColumns columns([&width](QStringView cell) { return CellAdvance(cell, width); },
                        geometry.line_width, geometry.column_gap);
-    std::vector<QStringView> views(lines.begin(), lines.end());
-    columns.Replace(0, 0, views);
+    // Measured a few hundred lines at a time, with a beat after each.
+    for (qsizetype first = 0; first < lines.size(); first += kLinesPerBeat) {
+        const auto begin = lines.begin() + first;
+        const auto end = lines.begin() + std::min(first + kLinesPerBeat, lines.size());
+        columns.Replace(first, 0, std::vector<QStringView>(begin, end));
+        if (beat) beat();
+    }
     return columns.Stops();
 }
 
 std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
                                        const PrintGeometry& geometry, PrintCursor& cursor,
-                                       QStringView heading) {
+                                       QStringView heading, const LayoutBeat& beat) {
     const QStringList lines = SplitPrintLines(text);
-    const std::vector<double> stops = ColumnStops(lines, width, geometry);
+    const std::vector<double> stops = ColumnStops(lines, width, geometry, beat);
 
     std::vector<std::vector<PrintFragment>> heading_lines;
     if (!heading.isEmpty() && lines.front() == heading) {
@@ -206,6 +219,7 @@ std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
 
     std::vector<PrintLine> printed;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (beat && i % kLinesPerBeat == kLinesPerBeat - 1) beat();
         for (auto& fragments : LayOutLine(lines[i], stops, width, geometry)) {
             // The first line of a page always stays, however little room the page has.
             if (cursor.y > kSlack &&
@@ -227,7 +241,7 @@ std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
 }
 
 PrintDocumentLayout LayOutPrintDocument(const std::vector<PrintItemText>& items,
-                                        QStringView heading) {
+                                        QStringView heading, const LayoutBeat& beat) {
     const auto lay_out = [&](bool numbered) {
         PrintDocumentLayout document;
         PrintCursor cursor;
@@ -235,7 +249,7 @@ PrintDocumentLayout LayOutPrintDocument(const std::vector<PrintItemText>& items,
             PrintGeometry geometry = item.geometry;
             if (numbered) geometry.page_height -= geometry.foot_room;
             document.items.push_back(
-                LayOutPrintItem(item.text, item.width, geometry, cursor, heading));
+                LayOutPrintItem(item.text, item.width, geometry, cursor, heading, beat));
             for (const PrintLine& line : document.items.back()) {
                 if (!line.fragments.empty()) {
                     document.page_count = std::max(document.page_count, line.page + 1);

@@ -9,9 +9,10 @@
 //   that they cannot push every row off the page. A TAB advances to the first stop at least one
 //   gap to the right of the text before it; past the computed columns the stops follow at a
 //   fixed interval.
-// - A line wider than the page wraps: the words that do not fit continue on the next line at the
-//   origin, keeping their distances (and so their TAB columns) to one another; a word wider than
-//   a whole line is cut between characters. Nothing is lost.
+// - A line wider than the page wraps: the words that do not fit continue on the next line, indented
+//   by the width of four digits so that a continuation can never be taken for a row of its own,
+//   keeping their distances (and so their TAB columns) to one another; a word wider than the rest
+//   of a line is cut between characters. Nothing is lost.
 // - Pages: a line that does not fit below the previous one starts a new page at its top; the
 //   empty lines at the end of a document never make a page of their own.
 // - Heading: an item whose first line is the roster's header row repeats that line (in the same
@@ -40,7 +41,11 @@ struct PrintGeometry {
     double column_gap = 0;    // least room between a cell and the next TAB column
     double tab_interval = 0;  // between the TAB stops past the computed columns
     double foot_room = 0;     // kept free at the foot of each page of a multi-page document
+    double wrap_indent = 0;   // from the origin to the start of a wrapped line's continuation
 };
+
+// Called now and then while a long text is laid out, so that a caller can show that it is busy.
+using LayoutBeat = std::function<void()>;
 
 // Where the next line goes: its page (from 0) and its top on that page.
 struct PrintCursor {
@@ -80,19 +85,22 @@ struct PrintDocumentLayout {
 // Splits a text into its lines at CR LF, lone LF and lone CR. An empty text is one empty line.
 QStringList SplitPrintLines(QStringView text);
 
-// The TAB stops (from the origin, increasing) that the lines' columns need; see above.
+// The TAB stops (from the origin, increasing) that the lines' columns need; see above. Calls
+// `beat` (when given) once every few hundred lines measured.
 std::vector<double> ColumnStops(const QStringList& lines, const TextWidth& width,
-                                const PrintGeometry& geometry);
+                                const PrintGeometry& geometry, const LayoutBeat& beat = {});
 
 // Lays out one print item from `cursor` on and moves `cursor` below its last line. When the
-// item's first line is exactly `heading` (not empty), later pages repeat it; see above.
+// item's first line is exactly `heading` (not empty), later pages repeat it; see above. Calls
+// `beat` (when given) once every few hundred text lines.
 std::vector<PrintLine> LayOutPrintItem(QStringView text, const TextWidth& width,
                                        const PrintGeometry& geometry, PrintCursor& cursor,
-                                       QStringView heading = {});
+                                       QStringView heading = {}, const LayoutBeat& beat = {});
 
 // Lays out the items of one document from the top of its first page. When they take more than
-// one page, they are laid out again with each page shortened by its `foot_room`.
+// one page, they are laid out again with each page shortened by its `foot_room`. Calls `beat` as
+// LayOutPrintItem() does.
 PrintDocumentLayout LayOutPrintDocument(const std::vector<PrintItemText>& items,
-                                        QStringView heading);
+                                        QStringView heading, const LayoutBeat& beat = {});
 
 }  // namespace png::app

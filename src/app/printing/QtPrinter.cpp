@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/columns/TabColumns.h"
 #include "roster/Roster.h"
 
 namespace png::app {
@@ -55,13 +56,15 @@ void QtPrinter::PrintItem(std::string_view text) {
     item.geometry.column_gap = metrics.horizontalAdvance(QStringLiteral("00"));
     item.geometry.tab_interval = metrics.horizontalAdvance(QStringLiteral("00000000"));
     item.geometry.foot_room = 2 * metrics.lineSpacing();
+    item.geometry.wrap_indent = metrics.horizontalAdvance(QString::fromUtf16(kHangingIndentText));
     items_.push_back(std::move(item));
     item_paints_.push_back({painter_.font(), origin, metrics.ascent(), metrics.descent()});
 }
 
 void QtPrinter::EndDocument() {
-    if (open_ && !failed_ && PaintDocument() && !painter_.end()) {
-        Fail(QStringLiteral("impossibile inviare il documento"));
+    if (open_ && !failed_ && PaintDocument()) {
+        if (progress_ != nullptr) progress_->Sending();
+        if (!painter_.end()) Fail(PrintFailure::kCannotSend);
     }
     open_ = false;
     failed_ = false;
@@ -71,7 +74,7 @@ void QtPrinter::EndDocument() {
 
 bool QtPrinter::BeginDocument() {
     if (!painter_.begin(&printer_)) {
-        Fail(QStringLiteral("impossibile aprire il documento"));
+        Fail(PrintFailure::kCannotOpen);
         return false;
     }
     open_ = true;
@@ -84,7 +87,10 @@ bool QtPrinter::PaintDocument() {
     // The header row without its line break.
     const QString heading =
         QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())).chopped(2);
-    const PrintDocumentLayout document = LayOutPrintDocument(items_, heading);
+    LayoutBeat beat;
+    if (progress_ != nullptr) beat = [this] { progress_->LayingOut(); };
+    const PrintDocumentLayout document = LayOutPrintDocument(items_, heading, beat);
+    if (progress_ != nullptr) progress_->LaidOut(document.page_count);
     int painted_page = 0;
     for (std::size_t i = 0; i < document.items.size(); ++i) {
         const ItemPaint& paint = item_paints_[i];
@@ -94,8 +100,9 @@ bool QtPrinter::PaintDocument() {
             // Pages holding only empty lines are still pages of the document.
             while (painted_page < line.page) {
                 PaintPageNumber(painted_page, document.page_count);
+                if (progress_ != nullptr) progress_->Painted(painted_page + 1);
                 if (!printer_.newPage()) {
-                    Fail(QStringLiteral("impossibile passare alla pagina successiva"));
+                    Fail(PrintFailure::kCannotTurnPage);
                     printer_.abort();
                     painter_.end();
                     return false;
@@ -109,7 +116,10 @@ bool QtPrinter::PaintDocument() {
             }
         }
     }
-    if (document.page_count > 0) PaintPageNumber(painted_page, document.page_count);
+    if (document.page_count > 0) {
+        PaintPageNumber(painted_page, document.page_count);
+        if (progress_ != nullptr) progress_->Painted(painted_page + 1);
+    }
     return true;
 }
 
@@ -124,13 +134,9 @@ void QtPrinter::PaintPageNumber(int page, int page_count) {
     painter_.drawText(QPointF(x, geometry.page_height - paint.descent), number);
 }
 
-void QtPrinter::Fail(const QString& what) {
+void QtPrinter::Fail(PrintFailure failure) {
     failed_ = true;
-    if (!error_.isEmpty()) return;
-    const QString name = printer_.printerName();
-    error_ = QStringLiteral("Stampa non riuscita: %1").arg(what);
-    if (!name.isEmpty()) error_ += QStringLiteral(" sulla stampante \"%1\"").arg(name);
-    error_ += u'.';
+    if (failure_ == PrintFailure::kNone) failure_ = failure;
 }
 
 }  // namespace png::app

@@ -12,18 +12,19 @@
 // - Lines start at the top of the printable area and run down to its bottom; line breaks, TAB
 //   columns, wrapping of wide lines, page breaks, the repeated roster header and the room for
 //   page numbers follow PrintLayout.h. The column gap is the width of two digits and the stops
-//   past the computed columns come every eight digits.
+//   past the computed columns come every eight digits; a wrapped line continues indented by the
+//   width of four digits.
 // - Page numbers: each page of a document of several pages carries "page/pages" (as "1/3") on
 //   the last line of its printable area, centred between the origin and the right edge, in the
 //   font of the document's last item; two lines are kept free for it.
 // - A document begins with the first item after construction or after EndDocument. Its items
 //   are laid out and painted at EndDocument, once the number of pages is known, and then handed
-//   to the printer; a document with no item prints nothing.
+//   to the printer; a document with no item prints nothing. A DocumentProgress, when set, hears
+//   each step.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
-#include <QString>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,28 @@
 class QPrinter;
 
 namespace png::app {
+
+// Hears how a document moves on at EndDocument.
+class DocumentProgress {
+  public:
+    virtual ~DocumentProgress() = default;
+    // Laying out goes on (called every few hundred lines of text).
+    virtual void LayingOut() = 0;
+    // Laid out: `pages` pages in all.
+    virtual void LaidOut(int pages) = 0;
+    // Page `page` (from 1) is painted.
+    virtual void Painted(int page) = 0;
+    // The document is about to be handed to the printer.
+    virtual void Sending() = 0;
+};
+
+// What became of the documents so far: the first thing that went wrong, or kNone.
+enum class PrintFailure {
+    kNone,
+    kCannotOpen,      // the document could not be begun
+    kCannotTurnPage,  // a new page could not be started
+    kCannotSend,      // the document could not be finished and handed over
+};
 
 class QtPrinter final : public Printer {
   public:
@@ -47,9 +70,12 @@ class QtPrinter final : public Printer {
     void PrintItem(std::string_view text) override;
     void EndDocument() override;
 
-    // Empty while every document went to the printer; else what went wrong first, in Italian.
-    // After a failure the rest of that document is dropped; the next document is tried afresh.
-    const QString& error() const { return error_; }
+    // `progress` (or null) hears the documents from now on; it must outlive them.
+    void SetProgress(DocumentProgress* progress) { progress_ = progress; }
+
+    // kNone while every document went to the printer; else what went wrong first. After a
+    // failure the rest of that document is dropped; the next document is tried afresh.
+    PrintFailure failure() const { return failure_; }
 
   private:
     // What painting an item needs beyond its layout.
@@ -64,7 +90,7 @@ class QtPrinter final : public Printer {
     // Paints the laid-out document; false (after Fail) when a page could not be started.
     bool PaintDocument();
     void PaintPageNumber(int page, int page_count);
-    void Fail(const QString& what);
+    void Fail(PrintFailure failure);
 
     QPrinter& printer_;
     QPainter painter_;
@@ -76,7 +102,8 @@ class QtPrinter final : public Printer {
     QFont default_font_;
     std::vector<PrintItemText> items_;  // of the open document
     std::vector<ItemPaint> item_paints_;
-    QString error_;
+    DocumentProgress* progress_ = nullptr;
+    PrintFailure failure_ = PrintFailure::kNone;
 };
 
 }  // namespace png::app

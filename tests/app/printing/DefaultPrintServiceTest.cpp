@@ -1,5 +1,6 @@
-// Tests of the print service where nothing can be printed (no print system, a document refused),
-// and of printing rosters that no one would type.
+// Tests of the print program's service where nothing can be printed (no print system, a document
+// that cannot be opened), of printing rosters that no one would type, and of the steps a document
+// reports.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -11,15 +12,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/printing/DefaultPrintService.h"
-#include "app/printing/PrintQueue.h"
 #include "app/printing/QtPrinter.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Engine.h"
-#include "support/EngineState.h"
-#include "support/ScriptedRandom.h"
 
 namespace png::app {
 namespace {
@@ -53,68 +51,69 @@ class DefaultPrintServiceTest : public ::testing::Test {
 QTemporaryDir* DefaultPrintServiceTest::home_ = nullptr;
 QGuiApplication* DefaultPrintServiceTest::app_ = nullptr;
 
-using png::test::EngineState;
+// Records what a print reports, step by step, as the lines of the print program would say it.
+class RecordingReport final : public PrintReport {
+  public:
+    void FoundPrinter(const QString& name) override {
+        steps.push_back("printer " + name.toStdString());
+    }
+    void LayingOut() override { ++beats; }
+    void LaidOut(int pages) override { steps.push_back("pages " + std::to_string(pages)); }
+    void Painted(int page) override { steps.push_back("page " + std::to_string(page)); }
+    void Sending() override { steps.push_back("sending"); }
+    std::vector<std::string> steps;
+    int beats = 0;
+};
 
-// A engine in the middle of a character: race, profession, an option taken, a row inserted,
-// the reset button showing, and a note typed into the roster.
-void MakeCharacterWithRows(Engine& engine) {
-    engine.LoadWindow();
-    engine.ChooseRace("Dunedain");
-    engine.ChooseProfession("Ranger");
-    engine.TakeBackgroundOption(18);
-    engine.AppendRosterRow();
-    engine.SetRosterText(engine.roster() + "\r\nnota a mano");
-    engine.RevealResetButton();
+// A printer that writes a PDF file at `path`.
+void PrintToFile(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
 }
 
 TEST_F(DefaultPrintServiceTest, WithoutAPrintServerSaysThereIsNoDefaultPrinter) {
-    const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
-    PrintWatch watch(kPrintTimeLimit);
-    EXPECT_EQ(service->Print("Razza\tBO\r\n\r\nscritto a mano", watch),
-              QStringLiteral("Nessuna stampante predefinita: impossibile stampare la lista."));
+    RecordingReport report;
+    EXPECT_EQ(PrintOnDefaultPrinter("Razza\tBO\r\n\r\nscritto a mano", report),
+              print_protocol::kNoPrinter);
+    EXPECT_TRUE(report.steps.empty());
 }
 
 TEST_F(DefaultPrintServiceTest, ADocumentThatCannotBeOpenedIsReportedAndTheNextIsTriedAgain) {
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
-
-    test::ScriptedRandom random;
-    Engine engine(random);
-    engine.SetRosterText("Razza\tBO");
+    PrintToFile(printer, folder.filePath(QStringLiteral("missing/roster.pdf")));
     QtPrinter device(printer);
-    PrintRoster(engine.roster(), device);
-    EXPECT_EQ(device.error(),
-              QStringLiteral("Stampa non riuscita: impossibile aprire il documento."));
-    EXPECT_EQ(engine.roster(), "Razza\tBO");
+    PrintRoster("Razza\tBO", device);
+    EXPECT_EQ(device.failure(), PrintFailure::kCannotOpen);
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("missing")));
-    PrintRoster(engine.roster(), device);
+    PrintRoster("Razza\tBO", device);
     EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
     // The first failure stays reported.
-    EXPECT_FALSE(device.error().isEmpty());
+    EXPECT_EQ(device.failure(), PrintFailure::kCannotOpen);
 }
 
-TEST_F(DefaultPrintServiceTest, AFailedPrintChangesNothingInTheEngine) {
-    MersenneRandomSource random;
-    Engine engine(random);
-    MakeCharacterWithRows(engine);
-    const EngineState before(engine);
-
-    const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
-    PrintWatch watch(kPrintTimeLimit);
-    EXPECT_EQ(service->Print(engine.roster(), watch), NoDefaultPrinterMessage());
-    EXPECT_TRUE(EngineState(engine) == before);
-
+TEST_F(DefaultPrintServiceTest, ADocumentReportsItsPagesInOrderThenItsHandOver) {
+    std::string roster = RosterHeader();
+    for (int i = 0; i < 2000; ++i) roster += "\r\nNano   Guerriero\t 1\xC2\xB0\t40 / 10";
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("missing/roster.pdf")));
+    PrintToFile(printer, folder.filePath(QStringLiteral("roster.pdf")));
     QtPrinter device(printer);
-    PrintRoster(engine.roster(), device);
-    EXPECT_TRUE(device.error().startsWith(QStringLiteral("Stampa non riuscita: ")));
-    EXPECT_TRUE(EngineState(engine) == before);
+    RecordingReport report;
+    device.SetProgress(&report);
+    PrintRoster(roster, device);
+    EXPECT_EQ(device.failure(), PrintFailure::kNone);
+
+    ASSERT_FALSE(report.steps.empty());
+    const int pages = std::stoi(report.steps.front().substr(6));
+    EXPECT_GT(pages, 10);
+    std::vector<std::string> expected{"pages " + std::to_string(pages)};
+    for (int page = 1; page <= pages; ++page) expected.push_back("page " + std::to_string(page));
+    expected.push_back("sending");
+    EXPECT_EQ(report.steps, expected);
+    // Laying 2,000 rows out beats a few times on the way, so that a watcher never sees silence.
+    EXPECT_GE(report.beats, 3);
 }
 
 TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
@@ -132,19 +131,13 @@ TEST_F(DefaultPrintServiceTest, RostersOfAnyBytesAndLengthArePrinted) {
     for (int i = 0; i < 3000; ++i) roster += "parola\t";
     roster += "\r\n" + std::string(2000, '\t') + "fine";
 
-    MersenneRandomSource random;
-    Engine engine(random);
-    engine.SetRosterText(roster);
-
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("roster.pdf")));
+    PrintToFile(printer, folder.filePath(QStringLiteral("roster.pdf")));
     QtPrinter device(printer);
-    PrintRoster(engine.roster(), device);
-    EXPECT_EQ(device.error(), QString());
+    PrintRoster(roster, device);
+    EXPECT_EQ(device.failure(), PrintFailure::kNone);
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
-    EXPECT_EQ(engine.roster(), roster);
 }
 
 }  // namespace

@@ -132,6 +132,49 @@ TEST(LayOutPrintItem, AWideLineWrapsAtBlanksAndCutsOnlyWordsWiderThanALine) {
     }
 }
 
+TEST(LayOutPrintItem, AWrappedLineContinuesWithAHangingIndentSoItReadsAsNoRowOfItsOwn) {
+    struct Case {
+        const char* what;
+        QString text;
+        double line_width;
+        std::vector<Fragments> lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"words", "uno due tre quattro cinque", 12,
+         {{{0, "uno due tre"}}, {{4, "quattro"}}, {{4, "cinque"}}}},
+        {"a word wider than the rest of a line", "ab abcdefghijklmnopq", 10,
+         {{{0, "ab"}}, {{4, "abcdef"}}, {{4, "ghijkl"}}, {{4, "mnopq"}}}},
+        // Stops 6, 12, 18: the fourth cell goes to the next line and the fifth keeps its distance
+        // from it.
+        {"tab columns", "aaaa\tbbbb\tcccc\tdddd\teeee", 20,
+         {{{0, "aaaa"}, {6, "bbbb"}, {12, "cccc"}}, {{4, "dddd"}, {10, "eeee"}}}},
+        // The first line of a row starts at the origin, however it begins.
+        {"leading blanks", "        sette", 8,
+         {{{0, "sette"}}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintGeometry geometry = Geometry(c.line_width);
+        geometry.wrap_indent = 4;
+        EXPECT_EQ(LayOut(c.text, geometry), c.lines);
+    }
+}
+
+TEST(LayOutPrintItem, RightToLeftCellsKeepTheirTabColumns) {
+    // The header's first cell is the widest: the second column starts two units after it.
+    const QString text = QStringLiteral(
+        "Razza\tLvl.\r\nعربي\tنص\r\n"
+        "نص\tعربي");
+    const std::vector<Fragments> expected = {
+        {{0, "Razza"}, {7, "Lvl."}},
+        {{0, QStringLiteral("عربي")}, {7, QStringLiteral("نص")}},
+        {{0, QStringLiteral("نص")}, {7, QStringLiteral("عربي")}},
+    };
+    EXPECT_EQ(LayOut(text, Geometry(40)), expected);
+}
+
 TEST(LayOutPrintItem, ALineThatDoesNotFitStartsTheNextPage) {
     const PrintGeometry geometry = Geometry(100, 3);
     PrintCursor cursor{0, 1};

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "Scenario.h"
+#include "app/FakePrintProgram.h"
 #include "app/Form1.h"
-#include "app/PrintService.h"
 #include "app/WindowFixture.h"
-#include "app/printing/PrintQueue.h"
+#include "app/printing/PrintRunner.h"
 #include "rules/Engine.h"
 #include "sheet/RandomSource.h"
 #include "support/EngineState.h"
@@ -116,10 +116,9 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     SilentPrintServer server;
     MersenneRandomSource random;
     Engine engine(random);
-    const std::unique_ptr<RosterPrintService> service = MakeDefaultPrintService();
-    PrintQueue queue(*service, kLimit);
     RecordingNotifier notifier;
-    Form1 window(engine, queue, notifier);
+    PrintRunner runner({QStringLiteral(PNG_PRINT_PROGRAM), {}}, kLimit, notifier);
+    Form1 window(engine, runner, notifier);
     ShowForScenario(window);
     std::string played;
     PlayScenario(
@@ -134,7 +133,7 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     QElapsedTimer waited;
     waited.start();
     QTest::mouseClick(print, Qt::LeftButton);
-    // Back in the event loop at once: nothing of the print ran on the window's thread.
+    // Back in the event loop at once: the print runs in a process of its own.
     EXPECT_LT(waited.elapsed(), 100);
     const std::string printed_roster = engine.roster();
     EXPECT_EQ(printed_roster.substr(printed_roster.size() - 6), "\r\nnota");
@@ -163,8 +162,8 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     EXPECT_TRUE(EngineState(engine) == before);
     EXPECT_EQ(engine.roster(), printed_roster);
 
-    // The service stopped waiting on the silent server: the worker is free again.
-    EXPECT_TRUE(queue.Finish());
+    // The print program was stopped, and the press waiting behind it dropped with it.
+    EXPECT_FALSE(runner.Busy());
     QTest::qWait(200);
     EXPECT_EQ(notifier.warnings.size(), 1u);
 }

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Prints rosters through the program's print service on a private CUPS server and checks the PDF
-that the queue writes: every line on paper, a left margin of 3 cm, an 8 point font, TAB columns
-lined up, wide lines wrapped, a long roster spread over pages with its header row repeated and
-its pages numbered, and the message when there is no default printer.
+"""Presses "Stampa" on the real window, which runs the real print program, on a private CUPS server,
+and checks the PDF that the queue writes: every line on paper, a left margin of 3 cm, an 8 point
+font, TAB columns lined up, wide lines wrapped with a hanging indent, a long roster spread over
+pages with its header row repeated and its pages numbered; 40,000 rows printed whole on a busy
+machine; the print program killed midway and a cancel, which leave no job and one message; and the
+messages when there is no default printer, the queue refuses jobs, the server is silent or gone.
 
-Usage: print_end_to_end.py PRINT_ROSTER_HELPER [--keep]   (--keep: keep the files, PDFs included)
+Usage: print_end_to_end.py PRINT_WINDOW_DRIVER [--keep] [--rows N]
+--keep: keep the files, PDFs included; --rows: the long roster's rows (default 40,000; fewer for
+builds with sanitizers, which run every step several times slower).
 
 The server is a child of this script with its own configuration, spool, logs and a Unix socket
 under a temporary folder; nothing of the machine's own printing setup is read or changed. Exit
@@ -13,6 +17,7 @@ is "true" that is a failure instead.
 """
 
 import grp
+import json
 import os
 import pwd
 import re
@@ -39,6 +44,9 @@ LETTER_PRINTABLE = (18.0, 36.0, 594.0, 756.0)
 QUEUE = "lista"
 REFUSED = f"Stampa non riuscita: la stampante \"{QUEUE}\" non accetta lavori."
 NOT_ANSWERING = "Il servizio di stampa non risponde: la lista non è stata stampata."
+BROKE = ("Il programma di stampa si è interrotto per un errore: la lista non è stata "
+         "stampata.")
+CANCELLED = "Stampa annullata: la lista non è stata inviata alla stampante."
 # The print service's time limit, in seconds.
 TIME_LIMIT = 10
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
@@ -254,13 +262,13 @@ ErrorPolicy abort-job
     def jobs(self, which):
         return self.client(["lpstat", "-W", which, "-o", QUEUE]).stdout.splitlines()
 
-    def wait_for_jobs(self):
-        deadline = time.monotonic() + 30
+    def wait_for_jobs(self, timeout=30):
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if not self.jobs("not-completed"):
                 return
             time.sleep(0.2)
-        raise Failure("the print job did not finish within 30 s\n" + self.error_log())
+        raise Failure(f"the print job did not finish within {timeout} s\n" + self.error_log())
 
 
 # ---------------------------------------------------------------------------------------------
@@ -335,9 +343,6 @@ def check_document(pdf, roster, expected_pages=None):
     left, top, right, bottom = LETTER_PRINTABLE
     for number, line in printed:
         text = " ".join(w[4] for w in line)
-        check(abs(line[0][0] - MARGIN) <= MILLIMETRE,
-              f"page {number + 1}: line starts {line[0][0] / POINTS_PER_CM:.2f} cm from the left "
-              f"edge, expected 3 cm: {text}")
         check(line[-1][2] <= right + 0.5, f"page {number + 1}: line beyond the printable area: {text}")
         check(line[0][1] >= top - 0.5 and line[0][3] <= bottom + 0.5,
               f"page {number + 1}: line outside the printable height: {text}")
@@ -359,6 +364,22 @@ def check_document(pdf, roster, expected_pages=None):
             check(got == expected[:len(got)], f"printed {got!r}, expected {expected!r}")
         matched.append((line, [printed_line for _, printed_line in taken]))
     check(position == len(printed), f"unexpected text on paper: {printed[position:]!r}")
+
+    # Each line starts 3 cm from the left edge; a wrapped line's continuations start further in,
+    # by a hanging indent of four digits (of an 8 point font: half to two thirds of an em, 4 to
+    # 5.4 points, a digit), the same on every one.
+    indents = set()
+    for line, printed_lines in matched:
+        check(abs(printed_lines[0][0][0] - MARGIN) <= MILLIMETRE,
+              f"line starts {printed_lines[0][0][0] / POINTS_PER_CM:.2f} cm from the left edge, "
+              f"expected 3 cm: {line!r}")
+        for continuation in printed_lines[1:]:
+            indents.add(round(continuation[0][0] - MARGIN, 1))
+    if indents:
+        check(len(indents) == 1, f"wrapped lines continue at different indents: {sorted(indents)}")
+        indent = indents.pop()
+        check(4 * 4 - 0.5 <= indent <= 4 * 5.4,
+              f"wrapped lines continue {indent:.1f} points in, expected four digits")
 
     # The same column starts at the same place on every line with TABs.
     columns = {}
@@ -395,20 +416,37 @@ def line_pitch(lines):
 # The tests
 
 
-def print_roster(server, helper, roster, name):
+def run_driver(server, driver, paths, *options, environment=None, timeout=120):
+    """Presses "Stampa" on the window once for each roster file; returns what the driver reports
+    (see print_window_driver) and the seconds it took."""
+    start = time.monotonic()
+    result = subprocess.run([driver, *options, *paths], env=environment or server.client_environment(),
+                            capture_output=True, timeout=timeout)
+    took = time.monotonic() - start
+    check(result.returncode == 0, f"the driver failed ({result.returncode}): "
+          f"{result.stdout.decode()}{result.stderr.decode()}")
+    report = json.loads(result.stdout.decode())
+    check(report["roster_kept"], "the roster changed while printing")
+    return report, took
+
+
+def write_roster(server, roster, name):
     path = os.path.join(server.root, name + ".txt")
     with open(path, "wb") as f:
         f.write(roster.encode("utf-8"))
-    return subprocess.run([helper, path], env=server.client_environment(), capture_output=True,
-                          timeout=60)
+    return path
+
+
+def print_roster(server, driver, roster, name, *options, environment=None):
+    """Prints `roster` through the window; returns the driver's report."""
+    return run_driver(server, driver, [write_roster(server, roster, name)], *options,
+                      environment=environment)[0]
 
 
 def print_and_collect(server, helper, roster, name):
     completed = len(server.jobs("completed"))
-    result = print_roster(server, helper, roster, name)
-    check(result.returncode == 0,
-          f"printing {name} failed ({result.returncode}): {result.stdout.decode()}"
-          f"{result.stderr.decode()}")
+    report = print_roster(server, helper, roster, name)
+    check(report["messages"] == [], f"printing {name}: the user was told {report['messages']!r}")
     server.wait_for_jobs()
     check(len(server.jobs("completed")) == completed + 1, f"printing {name} made no single job")
     check(os.path.getsize(server.output) > 0, f"printing {name} wrote an empty document\n"
@@ -450,6 +488,75 @@ def check_heading_and_page_numbers(server, helper):
     print("printed and checked: three pages with the header repeated and numbered 1/3 to 3/3")
 
 
+# The rows of the long roster (--rows).
+LONG_ROWS = 40000
+
+
+def forty_thousand_rows():
+    return header_row() + "".join("\r\n" + character_row(i) for i in range(LONG_ROWS))
+
+
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True, text=True,
+                          timeout=60).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+
+
+def check_forty_thousand_rows_on_a_busy_machine(server, driver):
+    """40,000 rows while two busy loops load the machine: the print program's own work is no
+    silence of the print service, so the whole roster is printed, every page numbered, with no
+    message."""
+    roster = forty_thousand_rows()
+    loops = [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(2)]
+    try:
+        completed = len(server.jobs("completed"))
+        report, took = run_driver(server, driver, [write_roster(server, roster, "forty-thousand")],
+                                  timeout=600)
+        check(report["messages"] == [], f"{LONG_ROWS} rows: the user was told {report['messages']!r}")
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+    server.wait_for_jobs(timeout=300)
+    check(len(server.jobs("completed")) == completed + 1, f"{LONG_ROWS} rows made no single job")
+    pages = report["pages"]
+    check(pages > LONG_ROWS // 100, f"{LONG_ROWS} rows laid out on {pages} pages")
+    check(page_count(server.output) == pages,
+          f"the printed document has {page_count(server.output)} pages, the print {pages}")
+    last = subprocess.run(["pdftotext", "-layout", "-f", str(pages), "-l", str(pages),
+                           server.output, "-"],
+                          capture_output=True, check=True, text=True, timeout=60).stdout
+    lines = [line.split() for line in last.splitlines() if line.strip()]
+    check(lines[-1] == [f"{pages}/{pages}"], f"the last page ends with {lines[-1]!r}")
+    # Only the characters: the layout mode joins words set close together.
+    check("".join(lines[-2]) == "".join(character_row(LONG_ROWS - 1).split()),
+          f"the last page ends with {lines[-2]!r}, not the last row")
+    print(f"printed and checked: {LONG_ROWS} rows on {pages} pages under load in {took:.1f} s")
+
+
+def check_stopped_midway(server, driver):
+    """The print program killed (SIGSEGV, SIGKILL) while it paints the pages, and a cancel from the
+    progress window: the window answers at once with one message, the roster stays as it was, and
+    no job reaches the queue."""
+    # A cancel waits for the progress window, which shows after a second: the long roster.
+    rows = header_row() + "".join("\r\n" + character_row(i) for i in range(10000))
+    short = write_roster(server, rows, "stopped-midway")
+    long = os.path.join(server.root, "forty-thousand.txt")
+    cases = [("SIGSEGV", short, ["--kill", str(int(signal.SIGSEGV)), "--at", "3"], BROKE),
+             ("SIGKILL", short, ["--kill", str(int(signal.SIGKILL)), "--at", "3"], BROKE),
+             ("cancel", long, ["--cancel", "--at", "1"], CANCELLED)]
+    for what, path, options, message in cases:
+        jobs = job_ids(server, "all")
+        report, _ = run_driver(server, driver, [path], *options)
+        check(report["messages"] == [message], f"{what}: the user was told {report['messages']!r}")
+        check(0 <= report["answer_ms"] < 1000, f"{what}: the window answered after "
+              f"{report['answer_ms']} ms")
+        check(report["longest_gap_ms"] < 500, f"{what}: the window was held for "
+              f"{report['longest_gap_ms']} ms")
+        check(job_ids(server, "all") == jobs, f"{what}: a job reached the queue")
+    print("checked: the print program killed by SIGSEGV and SIGKILL, and a cancel, midway")
+
+
 def job_ids(server, which):
     """The ids of the queue's jobs, oldest first."""
     return sorted(int(line.split()[0].rsplit("-", 1)[1]) for line in server.jobs(which))
@@ -468,11 +575,8 @@ def check_two_presses(server, helper):
     earlier = set(job_ids(server, "all"))
     server.client(["cupsdisable", QUEUE])
     try:
-        result = subprocess.run([helper, *paths], env=server.client_environment(),
-                                capture_output=True, timeout=60)
-        check(result.returncode == 0,
-              f"two presses in a row failed ({result.returncode}): {result.stdout.decode()}"
-              f"{result.stderr.decode()}")
+        report, _ = run_driver(server, helper, paths)
+        check(report["messages"] == [], f"two presses in a row: told {report['messages']!r}")
         jobs = [job for job in job_ids(server, "all") if job not in earlier]
         check(len(jobs) == 2, f"two presses in a row made {len(jobs)} jobs")
         for job, roster in zip(jobs, rosters):
@@ -488,17 +592,12 @@ def check_two_presses(server, helper):
 
 
 def print_header_through(server, helper, path, name):
-    """Prints the header row alone with CUPS_SERVER naming the socket `path`; returns the helper's
-    result and the seconds it took."""
-    roster = os.path.join(server.root, name + ".txt")
-    with open(roster, "wb") as f:
-        f.write(header_row().encode("utf-8"))
+    """Prints the header row alone with CUPS_SERVER naming the socket `path`; returns the driver's
+    report and the seconds it took."""
     environment = server.client_environment()
     environment["CUPS_SERVER"] = path
-    start = time.monotonic()
-    result = subprocess.run([helper, roster], env=environment, capture_output=True,
-                            timeout=TIME_LIMIT + 30)
-    return result, time.monotonic() - start
+    return run_driver(server, helper, [write_roster(server, header_row(), name)],
+                      environment=environment, timeout=TIME_LIMIT + 30)
 
 
 def check_silent_server(server, helper):
@@ -526,9 +625,8 @@ def check_silent_server(server, helper):
         listener.close()
         for connection in taken:
             connection.close()
-    check(result.returncode == 3 and result.stdout.decode().strip() == NOT_ANSWERING,
-          f"with a silent print server: status {result.returncode}, {result.stdout.decode()!r}"
-          f"{result.stderr.decode()!r}")
+    check(result["messages"] == [NOT_ANSWERING],
+          f"with a silent print server the user was told {result['messages']!r}")
     check(taken, "the silent print server was never asked")
     check(TIME_LIMIT <= took < TIME_LIMIT + 3,
           f"with a silent print server the program ended after {took:.1f} s")
@@ -578,9 +676,9 @@ class ProxyThatFallsSilent:
 
 
 def check_server_falling_silent(server, helper):
-    """The print server answers the program's own first question and then falls silent, leaving
-    the print caught inside Qt's printing, which cannot be cut short: the user is told after the
-    time limit, nothing is printed, and the program ends at once all the same."""
+    """The print server answers the print program's own first question and then falls silent,
+    leaving the print caught inside Qt's printing: the user is told after the time limit, nothing
+    is printed, and the window ends at once all the same."""
     path = os.path.join(server.root, "private", "falls-silent.sock")
     proxy = ProxyThatFallsSilent(path, server.socket)
     jobs = job_ids(server, "all")
@@ -588,9 +686,8 @@ def check_server_falling_silent(server, helper):
         result, took = print_header_through(server, helper, path, "falls-silent")
     finally:
         proxy.close()
-    check(result.returncode == 5 and result.stdout.decode().strip() == NOT_ANSWERING,
-          f"with a server falling silent: status {result.returncode}, {result.stdout.decode()!r}"
-          f"{result.stderr.decode()!r}")
+    check(result["messages"] == [NOT_ANSWERING],
+          f"with a server falling silent the user was told {result['messages']!r}")
     check(len(proxy.connections) > 2, "the server fell silent before the program's first question")
     check(TIME_LIMIT <= took < TIME_LIMIT + 3,
           f"with a server falling silent the program ended after {took:.1f} s")
@@ -616,8 +713,8 @@ def run(helper, server):
 
     # A printer, but none chosen as the default: nothing is printed anywhere.
     result = print_roster(server, helper, header_row(), "no-default")
-    check(result.returncode == 3 and result.stdout.decode().strip() == NO_PRINTER,
-          f"without a default printer: status {result.returncode}, {result.stdout.decode()!r}")
+    check(result["messages"] == [NO_PRINTER],
+          f"without a default printer the user was told {result['messages']!r}")
     check(not server.jobs("all"), "a job was sent although no printer is the default")
 
     server.client(["lpadmin", "-d", QUEUE])
@@ -625,8 +722,8 @@ def run(helper, server):
     # The default printer refuses jobs: the user is told, and nothing is printed.
     server.client(["cupsreject", QUEUE])
     result = print_roster(server, helper, header_row(), "refused")
-    check(result.returncode == 3 and result.stdout.decode().strip() == REFUSED,
-          f"with the printer refusing jobs: status {result.returncode}, {result.stdout.decode()!r}")
+    check(result["messages"] == [REFUSED],
+          f"with the printer refusing jobs the user was told {result['messages']!r}")
     check(not server.jobs("all"), "a job was sent although the printer refuses jobs")
     server.client(["cupsaccept", QUEUE])
 
@@ -654,6 +751,8 @@ def run(helper, server):
     check(len(note_lines) >= 2, "the hand-typed note was not wrapped")
 
     check_heading_and_page_numbers(server, helper)
+    check_forty_thousand_rows_on_a_busy_machine(server, helper)
+    check_stopped_midway(server, helper)
     check_two_presses(server, helper)
     check_silent_server(server, helper)
     check_server_falling_silent(server, helper)
@@ -662,9 +761,8 @@ def run(helper, server):
     server.stop()
     before = os.stat(server.output)
     result = print_roster(server, helper, roster, "stopped")
-    check(result.returncode == 3 and result.stdout.decode().strip() == NO_PRINTER,
-          f"with the print system stopped: status {result.returncode}, "
-          f"{result.stdout.decode()!r}{result.stderr.decode()!r}")
+    check(result["messages"] == [NO_PRINTER],
+          f"with the print system stopped the user was told {result['messages']!r}")
     after = os.stat(server.output)
     check((before.st_size, before.st_mtime_ns) == (after.st_size, after.st_mtime_ns),
           "something was printed with the print system stopped")
@@ -672,12 +770,20 @@ def run(helper, server):
 
 
 def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--keep"]):
+    global LONG_ROWS
+    arguments = sys.argv[1:]
+    keep = "--keep" in arguments
+    if keep:
+        arguments.remove("--keep")
+    if len(arguments) == 3 and arguments[1] == "--rows" and arguments[2].isdigit():
+        LONG_ROWS = int(arguments[2])
+        arguments = arguments[:1]
+    if len(arguments) != 1:
         print(__doc__)
         return 2
-    helper = os.path.abspath(sys.argv[1])
+    helper = os.path.abspath(arguments[0])
     try:
-        return test(helper, keep="--keep" in sys.argv)
+        return test(helper, keep=keep)
     except Skip as reason:
         if os.environ.get("CI") == "true":
             print(f"FAILED: {reason} (CI is \"true\", so this test may not be skipped)")
@@ -687,7 +793,8 @@ def main():
 
 
 def test(helper, keep):
-    missing = [tool for tool in ["cupsd", "lpadmin", "lpstat", "lpinfo", "pdftotext", "pdftohtml"]
+    missing = [tool for tool in ["cupsd", "lpadmin", "lpstat", "lpinfo", "pdftotext", "pdftohtml",
+                                 "pdfinfo"]
                if shutil.which(tool, path=os.environ.get("PATH", "") + ":/usr/sbin:/sbin") is None]
     if missing:
         skip("missing tools: " + ", ".join(missing))

@@ -1,5 +1,5 @@
 // The TAB columns of tab-separated lines, kept line by line.
-#include "app/TabColumns.h"
+#include "app/columns/TabColumns.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,150 @@
+// Presses "Stampa" on the real window, with the real print program, once for each roster file, as
+// a game master would; used by the end-to-end printing test with its private CUPS server. Prints
+// one JSON object on standard output:
+//   {"messages": [...], "pages": N, "answer_ms": T, "longest_gap_ms": G, "roster_kept": true}
+// messages: what the user was told; pages: the most pages a print reported; answer_ms: from the
+// kill or the cancel to the message (-1 without either); longest_gap_ms: the longest the window's
+// event loop was held meanwhile; roster_kept: the roster box and the engine still hold the last
+// roster, byte for byte.
+//
+// Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS] ROSTER...
+// SIGNAL is a number; --at counts the pages painted (a cancel waits for the progress window too).
+// Exit status 0 when it ran, 2 on bad usage.
+#include <signal.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Scenario.h"
+#include "app/Appearance.h"
+#include "app/Form1.h"
+#include "app/RosterBoxText.h"
+#include "app/WindowFixture.h"
+#include "app/printing/PrintRunner.h"
+#include "rules/Engine.h"
+#include "sheet/RandomSource.h"
+
+namespace {
+
+int Usage() {
+    std::fputs(
+        "usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
+        "[--limit MS] ROSTER...\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int kill_signal = 0;
+    bool cancel = false;
+    int at_page = 0;
+    int limit_ms = static_cast<int>(png::app::kPrintTimeLimit.count());
+    std::vector<std::string> rosters;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--kill" && has_value) {
+            kill_signal = std::atoi(argv[++i]);
+        } else if (arg == "--cancel") {
+            cancel = true;
+        } else if (arg == "--at" && has_value) {
+            at_page = std::atoi(argv[++i]);
+        } else if (arg == "--limit" && has_value) {
+            limit_ms = std::atoi(argv[++i]);
+        } else {
+            QFile file(QString::fromLocal8Bit(argv[i]));
+            if (!file.open(QIODevice::ReadOnly)) return Usage();
+            const QByteArray bytes = file.readAll();
+            rosters.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+    }
+    if (rosters.empty()) return Usage();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    png::app::SetUpAppearance(app);
+    png::MersenneRandomSource random;
+    png::Engine engine(random);
+    png::app::test::RecordingNotifier notifier;
+    png::app::PrintRunner runner({QStringLiteral(PNG_PRINT_PROGRAM), {}},
+                                 std::chrono::milliseconds(limit_ms), notifier);
+    png::app::Form1 window(engine, runner, notifier);
+    png::app::ShowForScenario(window);
+    auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("RTBox1"));
+    auto* print = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+
+    int pages = 0;
+    int done = 0;
+    QElapsedTimer since_stop;
+    QObject::connect(&runner, &png::app::PrintRunner::progressed, [&](int page, int all) {
+        pages = std::max(pages, all);
+        done = page;
+        if (kill_signal == 0 || done < at_page || since_stop.isValid()) return;
+        since_stop.start();
+        ::kill(static_cast<pid_t>(runner.processId()), kill_signal);
+    });
+    qint64 answer_ms = -1;
+    QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
+        if (since_stop.isValid() && answer_ms < 0) answer_ms = since_stop.elapsed();
+    });
+
+    // The longest time between two ticks of a 10 ms timer: how long the event loop was held.
+    QTimer ticks;
+    QElapsedTimer since_tick;
+    qint64 longest_gap = 0;
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longest_gap = std::max(longest_gap, since_tick.restart()); });
+
+    for (const std::string& roster : rosters) {
+        // Pasted over the roster box's text, as the user would.
+        QTextCursor cursor(box->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(png::app::RosterToBoxText(roster));
+        QTest::mouseClick(print, Qt::LeftButton);
+    }
+    since_tick.start();
+    ticks.start(10);
+    while (runner.Busy()) {
+        QTest::qWait(10);
+        QDialog* progress = runner.progressWindow();
+        if (cancel && !since_stop.isValid() && done >= at_page && progress != nullptr &&
+            progress->isVisible()) {
+            // The user's own click on the progress window's button.
+            since_stop.start();
+            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("PrintCancel")),
+                              Qt::LeftButton);
+        }
+    }
+    ticks.stop();
+    // A message given after the last print ended would come now.
+    QTest::qWait(100);
+
+    const bool kept =
+        engine.roster() == rosters.back() && png::app::BoxToRosterText(*box) == rosters.back();
+    std::string out = "{\"messages\": [";
+    for (std::size_t i = 0; i < notifier.warnings.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += png::app::JsonString(notifier.warnings[i].second);
+    }
+    out += "], \"pages\": " + std::to_string(pages) +
+           ", \"answer_ms\": " + std::to_string(answer_ms) +
+           ", \"longest_gap_ms\": " + std::to_string(longest_gap) +
+           ", \"roster_kept\": " + (kept ? "true" : "false") + "}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
