@@ -71,6 +71,47 @@ Engine MakeCharacter(RandomSource& random) {
 
 void Nothing(Engine&) {}
 
+// The sheet's undo history after 10,000 steps of a game master's evening: each character a race
+// choice, a level step, a profession, every background point spent, a roll-threshold click,
+// "Inserisci" (no step). Reports the history's own count of its memory and how much the heap
+// grew, both after the 10,000th step; the time is the whole session's, steps recorded included.
+void BM_SheetHistory_10000(benchmark::State& state) {
+    constexpr std::size_t kSteps = 10000;
+    std::size_t history_bytes = 0;
+    std::size_t heap_growth = 0;
+    for (auto _ : state) {
+        MersenneRandomSource random;
+        Engine engine = MakeLoaded(random);
+        const std::size_t heap_before = mallinfo2().uordblks;
+        SheetHistory history;
+        std::size_t steps = 0;
+        const auto take = [&](auto&& action) {
+            if (steps < kSteps && history.Take(engine, action)) ++steps;
+        };
+        for (std::size_t character = 0; steps < kSteps; ++character) {
+            take([&] { engine.ChooseRace(std::string(kRaceNames[character % kRaceCount])); });
+            take([&] { character % 2 == 0 ? engine.LevelUp() : engine.LevelDown(); });
+            take([&] { engine.ChooseProfession(engine.controls().ProfessionItems.front()); });
+            for (int option = 0; option < kOptionCount; ++option) {
+                take([&] { engine.TakeBackgroundOption(option); });
+            }
+            take([&] { engine.StepRollThreshold(); });
+            if (character % 50 == 0) engine.SetRosterText(engine.roster().substr(0, 200));
+            engine.AppendRosterRow();
+        }
+        history_bytes = history.Bytes();
+        // The roster grew too; it is cut back often enough to stay small beside the history.
+        heap_growth = mallinfo2().uordblks - heap_before;
+        benchmark::DoNotOptimize(history.UndoCount());
+    }
+    state.counters["history_KiB"] = static_cast<double>(history_bytes) / 1024;
+    state.counters["heap_growth_KiB"] = static_cast<double>(heap_growth) / 1024;
+    state.counters["bytes_per_step"] = static_cast<double>(history_bytes) / kSteps;
+}
+// First: the CSV report takes its columns from the first benchmark and refuses counters that a
+// later one brings.
+BENCHMARK(BM_SheetHistory_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_BatchOverhead(benchmark::State& state) {
     MersenneRandomSource random;
     RunBatched(state, MakeLoaded(random), Nothing, Nothing);
@@ -171,45 +212,6 @@ void BM_WholeCharacter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeCharacter);
-
-// The sheet's undo history after 10,000 steps of a game master's evening: each character a race
-// choice, a level step, a profession, every background point spent, a roll-threshold click,
-// "Inserisci" (no step). Reports the history's own count of its memory and how much the heap
-// grew, both after the 10,000th step; the time is the whole session's, steps recorded included.
-void BM_SheetHistory_10000(benchmark::State& state) {
-    constexpr std::size_t kSteps = 10000;
-    std::size_t history_bytes = 0;
-    std::size_t heap_growth = 0;
-    for (auto _ : state) {
-        MersenneRandomSource random;
-        Engine engine = MakeLoaded(random);
-        const std::size_t heap_before = mallinfo2().uordblks;
-        SheetHistory history;
-        std::size_t steps = 0;
-        const auto take = [&](auto&& action) {
-            if (steps < kSteps && history.Take(engine, action)) ++steps;
-        };
-        for (std::size_t character = 0; steps < kSteps; ++character) {
-            take([&] { engine.ChooseRace(std::string(kRaceNames[character % kRaceCount])); });
-            take([&] { character % 2 == 0 ? engine.LevelUp() : engine.LevelDown(); });
-            take([&] { engine.ChooseProfession(engine.controls().ProfessionItems.front()); });
-            for (int option = 0; option < kOptionCount; ++option) {
-                take([&] { engine.TakeBackgroundOption(option); });
-            }
-            take([&] { engine.StepRollThreshold(); });
-            if (character % 50 == 0) engine.SetRosterText(engine.roster().substr(0, 200));
-            engine.AppendRosterRow();
-        }
-        history_bytes = history.Bytes();
-        // The roster grew too; it is cut back often enough to stay small beside the history.
-        heap_growth = mallinfo2().uordblks - heap_before;
-        benchmark::DoNotOptimize(history.UndoCount());
-    }
-    state.counters["history_KiB"] = static_cast<double>(history_bytes) / 1024;
-    state.counters["heap_growth_KiB"] = static_cast<double>(heap_growth) / 1024;
-    state.counters["bytes_per_step"] = static_cast<double>(history_bytes) / kSteps;
-}
-BENCHMARK(BM_SheetHistory_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Taking back one step and taking it again: a profession click, the heaviest step to restore.
 void BM_SheetUndoRedo(benchmark::State& state) {
