@@ -20,7 +20,16 @@ Engine::Engine(RandomSource& random, WindowState state)
     : random_(random), state_(std::move(state)) {}
 
 SheetSnapshot Engine::Snapshot() const {
-    return {state_.sheet, state_.vars, state_.controls, random_.Place()};
+    SheetSnapshot snapshot;
+    CopyInto(snapshot);
+    return snapshot;
+}
+
+void Engine::CopyInto(SheetSnapshot& snapshot) const {
+    snapshot.sheet = state_.sheet;
+    snapshot.vars = state_.vars;
+    snapshot.controls = state_.controls;
+    snapshot.random_place = random_.Place();
 }
 
 void Engine::Restore(const SheetSnapshot& snapshot) {
@@ -32,11 +41,8 @@ void Engine::Restore(const SheetSnapshot& snapshot) {
 
 template <typename Steps>
 ClickOutcome Engine::WithinSixteenBits(Steps steps) {
-    // Assigned rather than built anew: the texts reuse what the last click's copy held.
-    before_click_.sheet = state_.sheet;
-    before_click_.vars = state_.vars;
-    before_click_.controls = state_.controls;
-    before_click_.random_place = random_.Place();
+    // Into the copy of the last click: its texts are reused rather than built anew.
+    CopyInto(before_click_);
     const auto breaches = state_.convert.out_of_range_count();
     steps();
     if (state_.convert.out_of_range_count() == breaches) return ClickOutcome::kTaken;

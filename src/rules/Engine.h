@@ -79,6 +79,8 @@ class Engine {
     void SetRosterText(std::string text);
 
   private:
+    // Copies what Snapshot returns into `snapshot`, reusing the room its texts already have.
+    void CopyInto(SheetSnapshot& snapshot) const;
     // Runs `steps`, the steps of one click; when a figure left the signed 16-bit range on the way
     // (a conversion met a value outside it: every figure is written through one), puts everything
     // back as it was before them.
