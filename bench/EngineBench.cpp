@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Engine.h"
-#include "rules/SheetHistory.h"
+#include "engine/Engine.h"
+#include "engine/SheetHistory.h"
 #include "rules/race/RaceTable.h"
 
 namespace png {

@@ -26,7 +26,7 @@
 #include "app/RosterBoxText.h"
 #include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "engine/Engine.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "app/Layout.h"
 #include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
-#include "rules/SheetHistory.h"
+#include "engine/Engine.h"
+#include "engine/SheetHistory.h"
 
 class QGroupBox;
 class QLabel;

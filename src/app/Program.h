@@ -7,7 +7,7 @@
 #include "app/Form1.h"
 #include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 
 namespace png::app {

@@ -30,9 +30,10 @@ std::string_view ArmourCode(ArmourIndex armour) {
     return kArmourCodes[static_cast<std::size_t>(armour)];
 }
 
-void AppendCharacterRow(WindowState& state, ArmourIndex armour) {
+void AppendCharacterRow(std::string& roster, const SheetState& state, bool has_profession,
+                        ArmourIndex armour) {
     // Built at the end of the roster itself, so a long roster is never copied for one row.
-    std::string& out = state.roster;
+    std::string& out = roster;
     out.append(kRowBreak);
     const auto& s = state.sheet;
     const auto& v = state.vars;
@@ -41,7 +42,6 @@ void AppendCharacterRow(WindowState& state, ArmourIndex armour) {
     };
     // A character with no profession chosen has none in its row, whatever the one before it had
     // (a race choice clears the selection, a profession choice sets it).
-    const bool has_profession = !state.controls.ProfessionSelected.empty();
     out.append(v.RaceCode).append("  ");
     if (has_profession) out.append(v.ProfessionCode);
     out.append(kTab);

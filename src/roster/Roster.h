@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "sheet/CharacterSheet.h"
-#include "sheet/WindowState.h"
+#include "sheet/SheetState.h"
 
 namespace png {
 
@@ -22,8 +22,10 @@ void SetRosterToHeader(std::string& roster);
 // The roster's code of `armour`: "NA", "CG", "CR", "CM" or "CP".
 std::string_view ArmourCode(ArmourIndex armour);
 
-// Appends CR LF and the character's row, with the manoeuvre of `armour`, to the roster text,
-// keeping everything before it as it stands. Each figure is copied as the sheet holds it.
-void AppendCharacterRow(WindowState& state, ArmourIndex armour);
+// Appends CR LF and the character's row, with the manoeuvre of `armour`, to `roster`, keeping
+// everything before it as it stands. Each figure is copied as the sheet holds it; the profession's
+// code only when `has_profession` (a profession is selected in the profession list).
+void AppendCharacterRow(std::string& roster, const SheetState& state, bool has_profession,
+                        ArmourIndex armour);
 
 }  // namespace png

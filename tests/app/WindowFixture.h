@@ -19,7 +19,7 @@
 #include "app/Form1.h"
 #include "app/UserNotifier.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "support/ScriptedRandom.h"
 
 // Failure messages show a QString as its text.

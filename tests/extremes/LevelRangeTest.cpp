@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "rules/race/RaceTable.h"
 #include "support/EngineState.h"
 #include "support/OnEngine.h"

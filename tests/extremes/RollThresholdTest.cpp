@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "support/ScriptedRandom.h"
 
 namespace png {

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Engine.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedRandom.h"
 

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "properties/SessionModel.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
-#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 #include "support/FigureRange.h"
 #include "support/PlainNumber.h"

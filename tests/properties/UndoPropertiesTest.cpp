@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/SheetHistory.h"
 #include "properties/SessionModel.h"
-#include "rules/Engine.h"
-#include "rules/SheetHistory.h"
 #include "rules/race/RaceTable.h"
 
 namespace png::test {

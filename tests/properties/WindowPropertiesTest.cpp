@@ -23,8 +23,8 @@
 #include "app/FakePrintProgram.h"
 #include "app/Form1.h"
 #include "app/printing/PrintRunner.h"
+#include "engine/Engine.h"
 #include "properties/SessionModel.h"
-#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 
 namespace png::test {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "rules/Engine.h"
+#include "engine/ControlStates.h"
+#include "engine/Engine.h"
 #include "sheet/CharacterSheet.h"
-#include "sheet/ControlStates.h"
 
 namespace png::test {
 

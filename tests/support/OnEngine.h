@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "rules/Engine.h"
+#include "engine/Engine.h"
+#include "engine/WindowState.h"
 #include "sheet/RandomSource.h"
-#include "sheet/WindowState.h"
 #include "support/ScriptedRandom.h"
 
 namespace png::test {

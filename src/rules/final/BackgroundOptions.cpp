@@ -170,7 +170,7 @@ void AddToFigure(std::string& figure, double amount, const Conversions& convert)
     if (marked) figure.append(kWeaponMark);
 }
 
-void RaiseStat(WindowState& state, int s, double amount) {
+void RaiseStat(SheetState& state, int s, double amount) {
     auto& sheet = state.sheet;
     const auto& convert = state.convert;
     const auto si = static_cast<std::size_t>(s);
@@ -201,10 +201,9 @@ void RaiseStat(WindowState& state, int s, double amount) {
 // Half of the hit points' rolled part, rounded down, on top of the hit points. The rolled part is
 // what is left after the fixed 5, the profession's level bonus (the warrior's 2 per level) and the
 // "CO" bonus.
-void AddHitPointsPerLevel(WindowState& state) {
+void AddHitPointsPerLevel(SheetState& state, std::optional<ProfessionIndex> profession) {
     auto& hit_points = state.sheet.VariousSkill[1];
     const auto& convert = state.convert;
-    const auto profession = FindProfession(state.controls.ProfessionSelected);
     const int times_level =
         profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
     const int level_bonus =
@@ -221,18 +220,18 @@ std::string_view BackgroundOptionCaption(int index) {
     return kBackgroundOptions[static_cast<std::size_t>(index)].Caption;
 }
 
-void PayBackgroundPoint(WindowState& state, int index) {
-    auto& sheet = state.sheet;
-    auto& controls = state.controls;
+bool PayBackgroundPoint(SheetState& state) {
+    auto& points = state.sheet.BackgroundPoints;
     const auto& convert = state.convert;
 
     // Tested before paying, so the last point can still be spent.
-    if (convert.ExactRead(sheet.BackgroundPoints) <= 1) controls.OptionEnabled.fill(false);
-    controls.OptionEnabled[static_cast<std::size_t>(index)] = false;
-    sheet.BackgroundPoints = convert.DecimalWrite(convert.ExactRead(sheet.BackgroundPoints) - 1);
+    const bool last = convert.ExactRead(points) <= 1;
+    points = convert.DecimalWrite(convert.ExactRead(points) - 1);
+    return last;
 }
 
-void ApplyBackgroundOption(WindowState& state, int index) {
+void ApplyBackgroundOption(SheetState& state, int index,
+                           std::optional<ProfessionIndex> profession) {
     const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
     auto& sheet = state.sheet;
     const auto& convert = state.convert;
@@ -251,7 +250,7 @@ void ApplyBackgroundOption(WindowState& state, int index) {
             AddToFigure(sheet.SpellLists, option.Amount, convert);
             break;
         case kHitPointsPerLevel:
-            AddHitPointsPerLevel(state);
+            AddHitPointsPerLevel(state, profession);
             break;
         case kMarkPowerPoints:
             sheet.PowerPoints.append(kPowerPointsMark);

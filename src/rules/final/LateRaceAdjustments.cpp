@@ -54,10 +54,10 @@ constexpr int kShapeCap = 60;
 
 }  // namespace
 
-void ApplyLateRaceAdjustments(WindowState& state) {
+void ApplyLateRaceAdjustments(SheetState& state, std::string_view race) {
     const auto& convert = state.convert;
     for (const auto& row : kLateAdjustments) {
-        if (state.controls.RaceSelected != std::string_view(row.Race)) continue;
+        if (race != std::string_view(row.Race)) continue;
         auto& text = FigureText(state.sheet, row.Figure);
         switch (row.Change) {
             case LateChange::kAdd:

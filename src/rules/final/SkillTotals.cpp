@@ -70,7 +70,7 @@ constexpr auto kTotalRows = [] {
     return rows;
 }();
 
-int BonusFor(const WindowState& state, FigureRef figure) {
+int BonusFor(const SheetState& state, FigureRef figure) {
     // Always found: the figure comes from StatDependents; a weapon's variable selects one of its
     // two rows.
     const auto stat = BonusStatOf(figure, state.vars);
@@ -80,7 +80,7 @@ int BonusFor(const WindowState& state, FigureRef figure) {
 
 }  // namespace
 
-void ApplySkillTotals(WindowState& state) {
+void ApplySkillTotals(SheetState& state) {
     const auto& convert = state.convert;
     // Each figure reads only itself and the stat bonuses, which the totals leave alone, so the
     // order of the figures does not change the result.
@@ -94,7 +94,7 @@ void ApplySkillTotals(WindowState& state) {
                                                  convert.RoundedRead(state.sheet.Level));
 }
 
-void SetWeaponCaptions(WindowState& state) {
+void SetWeaponCaptions(SheetState& state) {
     const auto caption = [](const char* weapon, std::int16_t stat_variable) {
         return std::string(weapon) + " (" +
                kStatNames[static_cast<std::size_t>(WeaponStatIndex(stat_variable))] + ")";

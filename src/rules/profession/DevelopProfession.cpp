@@ -26,7 +26,7 @@ constexpr int kChainFreeLevels = 6;  // "only above level 6" of k5PerLevelAbove6
 
 std::size_t Column(ProfessionIndex profession) { return static_cast<std::size_t>(profession); }
 
-void RaisePrimeStat(WindowState& state, int stat) {
+void RaisePrimeStat(SheetState& state, int stat) {
     const auto& convert = state.convert;
     auto& value = state.sheet.Stat[static_cast<std::size_t>(stat)];
     const double current = convert.ExactRead(value);
@@ -37,7 +37,7 @@ void RaisePrimeStat(WindowState& state, int stat) {
     value = convert.WholeWrite(kPrimeStatTarget);
 }
 
-void SetRealmAndPowerPoints(WindowState& state, const ProfessionRow& row) {
+void SetRealmAndPowerPoints(SheetState& state, const ProfessionRow& row) {
     const auto& convert = state.convert;
     const double in_minus_it =
         convert.ExactRead(state.sheet.Stat[kIN]) - convert.ExactRead(state.sheet.Stat[kIT]);
@@ -84,7 +84,7 @@ bool DevelopsArmour(ProfessionIndex profession) {
 }
 
 // The development of `increment` at this level, or nothing when it does not apply.
-std::optional<int> Development(const WindowState& state, Increment increment, int level) {
+std::optional<int> Development(const SheetState& state, Increment increment, int level) {
     if (increment == Increment::kNone) return std::nullopt;
     if (increment == Increment::k5PerLevelAbove6 &&
         !(state.convert.ExactRead(state.sheet.Level) > kChainFreeLevels)) {
@@ -96,7 +96,7 @@ std::optional<int> Development(const WindowState& state, Increment increment, in
 // Develops the two armour columns and passes what exceeds a column's limit to the next heavier
 // (chain to plate) or lighter (rigid to soft leather) one. The spill replaces the receiving
 // figure; the limits apply even when nothing was developed.
-void DevelopArmour(WindowState& state, ProfessionIndex profession, int level) {
+void DevelopArmour(SheetState& state, ProfessionIndex profession, int level) {
     const auto& convert = state.convert;
     auto& m = state.sheet.Manoeuvre;
 
@@ -136,7 +136,7 @@ void Compress(const Conversions& convert, std::string& text) {
     if (convert.ExactRead(text) > kCompressionCap) text = convert.WholeWrite(kCompressionCap);
 }
 
-void DevelopSkillGroups(WindowState& state, ProfessionIndex profession, int level) {
+void DevelopSkillGroups(SheetState& state, ProfessionIndex profession, int level) {
     const auto& convert = state.convert;
     for (const auto& row : kCompressionTable) {
         if (!row.Compressed[Column(profession)]) continue;
@@ -157,14 +157,14 @@ void DevelopSkillGroups(WindowState& state, ProfessionIndex profession, int leve
     }
 }
 
-void RollHitPoints(WindowState& state, RandomSource& random, const ProfessionRow& row, int level) {
+void RollHitPoints(SheetState& state, RandomSource& random, const ProfessionRow& row, int level) {
     const int dice = std::min(static_cast<int>(std::floor(row.DicePerLevel * level)), kMaxHitDice);
     int sum = 0;
     for (int i = 0; i < dice; ++i) sum += ScaledDraw(random.Draw(), 10) + 1;
     state.sheet.VariousSkill[1] = state.convert.WholeWrite(sum);
 }
 
-void AddLevelBonuses(WindowState& state, ProfessionIndex profession, int level) {
+void AddLevelBonuses(SheetState& state, ProfessionIndex profession, int level) {
     const auto& convert = state.convert;
     for (const auto& row : kLevelBonusTable) {
         const int times = row.TimesLevel[Column(profession)];
@@ -174,7 +174,7 @@ void AddLevelBonuses(WindowState& state, ProfessionIndex profession, int level) 
     }
 }
 
-void GainSpellLists(WindowState& state, RandomSource& random, const ProfessionRow& row, int level) {
+void GainSpellLists(SheetState& state, RandomSource& random, const ProfessionRow& row, int level) {
     const auto& convert = state.convert;
     auto& lists = state.sheet.SpellLists;
     switch (row.SpellLists) {
@@ -194,7 +194,7 @@ void GainSpellLists(WindowState& state, RandomSource& random, const ProfessionRo
 
 }  // namespace
 
-void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex profession) {
+void DevelopProfession(SheetState& state, RandomSource& random, ProfessionIndex profession) {
     const ProfessionRow& row = kProfessionTable[Column(profession)];
     RaisePrimeStat(state, row.PrimeStat);
 
@@ -207,16 +207,8 @@ void DevelopProfession(WindowState& state, RandomSource& random, ProfessionIndex
     GainSpellLists(state, random, row, level);
 }
 
-void RecordProfession(WindowState& state, ProfessionIndex profession) {
-    const ProfessionRow& row = kProfessionTable[Column(profession)];
-    state.controls.ProfessionSelected = row.Name;
-    state.vars.ProfessionCode = row.Code;
-}
-
-void OpenBackgroundOptions(ControlStates& controls) {
-    controls.LevelButtonsEnabled = false;
-    controls.ProfessionListEnabled = false;
-    controls.OptionEnabled.fill(true);
+void RecordProfession(SheetState& state, ProfessionIndex profession) {
+    state.vars.ProfessionCode = kProfessionTable[Column(profession)].Code;
 }
 
 }  // namespace png

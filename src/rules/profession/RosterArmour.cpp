@@ -4,8 +4,7 @@
 namespace png {
 
 // Before any profession every armour is weighed, as for the professions that wear the heaviest.
-ArmourIndex ChooseRosterArmour(const WindowState& state) {
-    const auto profession = FindProfession(state.controls.ProfessionSelected);
+ArmourIndex ChooseRosterArmour(const SheetState& state, std::optional<ProfessionIndex> profession) {
     const RosterArmour rule =
         profession ? kProfessionTable[static_cast<std::size_t>(*profession)].ArmourInRoster
                    : RosterArmour::kHeaviestWorn;

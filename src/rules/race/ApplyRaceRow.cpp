@@ -17,7 +17,7 @@ void WriteWhole(const Conversions& convert, std::span<std::string, N> figures,
 
 }  // namespace
 
-void ApplyRaceRow(WindowState& state, RandomSource& random, const RaceRow& row) {
+void ApplyRaceRow(SheetState& state, RandomSource& random, const RaceRow& row) {
     auto& sheet = state.sheet;
     const auto& convert = state.convert;
 

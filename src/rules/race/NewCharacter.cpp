@@ -1,19 +1,10 @@
-// The first steps of a race choice: the controls switched for a new character, and what the
-// previous character's profession left on the sheet cleared.
+// The first step of a race choice on the sheet: what the previous character's profession left
+// cleared.
 #include "rules/race/Race.h"
 
 namespace png {
 
-void OpenProfessionChoice(ControlStates& controls, const RaceRow& row) {
-    controls.RaceSelected = row.Name;
-    controls.LevelButtonsEnabled = true;
-    controls.OptionEnabled.fill(false);
-    controls.ProfessionListEnabled = true;
-    controls.ProfessionItems = ProfessionsOpenTo(row.Name);
-    controls.ProfessionSelected.clear();
-}
-
-void ClearProfessionFigures(WindowState& state) {
+void ClearProfessionFigures(SheetState& state) {
     auto& sheet = state.sheet;
     const auto& convert = state.convert;
     sheet.RealmName.clear();

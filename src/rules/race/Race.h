@@ -7,7 +7,7 @@
 
 #include "rules/race/RaceTable.h"
 #include "sheet/RandomSource.h"
-#include "sheet/WindowState.h"
+#include "sheet/SheetState.h"
 
 namespace png {
 
@@ -18,25 +18,17 @@ inline constexpr std::int16_t kLowestRollThreshold = 20;
 inline constexpr std::int16_t kHighestRollThreshold = 102;
 inline constexpr std::int16_t kRollThresholdStep = 2;
 
-// Shows RollThreshold in the threshold's label, by whole write.
-void ShowRollThreshold(WindowState& state);
-
-// Selects the race of `row` in the race list, enables the level buttons and the profession list,
-// fills the list with the professions open to the race, with none selected, and disables the 19
-// option buttons.
-void OpenProfessionChoice(ControlStates& controls, const RaceRow& row);
-
 // Clears what the previous character's profession left that the race row does not write again:
 // the realm's name, the secondary skills' names and figures, Special 0 to 2, MagicalSkill 2 and
 // the power points. Draws nothing.
-void ClearProfessionFigures(WindowState& state);
+void ClearProfessionFigures(SheetState& state);
 
 // Rolls Stat 0..6, each Int(r * 102) + 1, and writes StatBonus 0..5 from the bonus table. A stat
 // among "FR" to "PR" below the roll threshold is rolled again; "AS" is never rolled again, and a
 // 102 shows as 101. For a race with an elf rule (PresenceLimit above 0) "AG" to "PR" are rolled
 // again while too many of "FR" to "IT" stand above "PR". Draws one value per roll, as many as
 // these rules take.
-void RollStats(WindowState& state, RandomSource& random, const RaceRow& row);
+void RollStats(SheetState& state, RandomSource& random, const RaceRow& row);
 
 // The bonus of a stat value, by the eight ordered tests: 0 (74 or less) to 35 (102 or more).
 // Stats are whole; a fraction between 100 and 102 would meet no test and gives 0.
@@ -56,6 +48,6 @@ constexpr int StatBonusFor(double stat_value) {
 
 // Applies the race's row: codes, weapon stats, bonus changes, starting figures, secondary
 // skills, spell-list chance (one draw, always taken) and background points.
-void ApplyRaceRow(WindowState& state, RandomSource& random, const RaceRow& row);
+void ApplyRaceRow(SheetState& state, RandomSource& random, const RaceRow& row);
 
 }  // namespace png

@@ -1,8 +1,8 @@
-// The stat roll with its threshold, the cap on "AS" and the elf rules, and the threshold's label.
+// The stat roll with its threshold, the cap on "AS" and the elf rules.
 #include "rules/race/Race.h"
 
 namespace png {
-void RollStats(WindowState& state, RandomSource& random, const RaceRow& row) {
+void RollStats(SheetState& state, RandomSource& random, const RaceRow& row) {
     auto& stat = state.sheet.Stat;
     const auto& convert = state.convert;
     const int elf_limit = row.PresenceLimit;
@@ -24,10 +24,6 @@ void RollStats(WindowState& state, RandomSource& random, const RaceRow& row) {
         if (elf_limit > 0 && i == kPR && above_presence >= elf_limit) i = kFR;
         ++i;
     }
-}
-
-void ShowRollThreshold(WindowState& state) {
-    state.controls.ThresholdText = state.convert.WholeWrite(state.vars.RollThreshold);
 }
 
 }  // namespace png

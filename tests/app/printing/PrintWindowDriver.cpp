@@ -34,7 +34,7 @@
 #include "app/RosterBoxText.h"
 #include "app/WindowFixture.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 
 namespace {

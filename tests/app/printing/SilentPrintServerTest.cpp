@@ -26,7 +26,7 @@
 #include "app/Form1.h"
 #include "app/WindowFixture.h"
 #include "app/printing/PrintRunner.h"
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 #include "support/EngineState.h"
 

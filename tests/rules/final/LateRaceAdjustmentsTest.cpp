@@ -12,9 +12,8 @@ namespace png {
 namespace {
 
 // A sheet as the totals leave it, each figure a different whole number.
-WindowState TotalledState(const std::string& race) {
-    WindowState state;
-    state.controls.RaceSelected = race;
+SheetState TotalledState() {
+    SheetState state;
     state.sheet.Manoeuvre = {"15", "0", "-5", "-10", "-40"};
     state.sheet.Offense = {"40", "35"};
     state.sheet.GeneralSkill = {"31", "32", "15", "34"};
@@ -55,10 +54,10 @@ TEST(ApplyLateRaceAdjustments, ChangesTheRacesFiguresAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
-        WindowState state = TotalledState(c.race);
+        SheetState state = TotalledState();
         CharacterSheet expected = state.sheet;
         for (const Change& change : c.changes) FigureText(expected, change.figure) = change.after;
-        ApplyLateRaceAdjustments(state);
+        ApplyLateRaceAdjustments(state, c.race);
         EXPECT_EQ(state.sheet, expected);
     }
 }
@@ -74,19 +73,19 @@ TEST(ApplyLateRaceAdjustments, ShapeChangeOfTheBeornianoByLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("level ") + c.level);
-        WindowState state = TotalledState("Beorniano");
+        SheetState state = TotalledState();
         state.sheet.Level = c.level;
         state.sheet.StatBonus[kPR] = c.presence_bonus;
         state.sheet.VariousSkill[2] = "33";  // whatever stood there is not used
-        ApplyLateRaceAdjustments(state);
+        ApplyLateRaceAdjustments(state, "Beorniano");
         EXPECT_EQ(state.sheet.VariousSkill[2], c.after);
     }
 }
 
 TEST(ApplyLateRaceAdjustments, DoesNotTouchTheWeaponCaptions) {
-    WindowState state = TotalledState("Nùmenoreano Nero");
+    SheetState state = TotalledState();
     state.vars.Weapon1Stat = 1;
-    ApplyLateRaceAdjustments(state);
+    ApplyLateRaceAdjustments(state, "Nùmenoreano Nero");
     SetWeaponCaptions(state);
     EXPECT_EQ(state.sheet.Offense[0], "50");
     EXPECT_EQ(state.sheet.WeaponCaption[0], "Arma 1° (FR)");

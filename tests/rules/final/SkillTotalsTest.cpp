@@ -12,7 +12,7 @@ namespace png {
 namespace {
 
 TEST(ApplySkillTotals, WeaponRowsTakeTheBonusTheirStatVariableNames) {
-    WindowState state;
+    SheetState state;
     state.sheet.StatBonus[kFR] = "10";
     state.sheet.StatBonus[kAG] = "-5";  // a race modifier below the table
     state.sheet.Offense = {"30", "30"};
@@ -31,7 +31,7 @@ TEST(ApplySkillTotals, WeaponRowsTakeTheBonusTheirStatVariableNames) {
 }
 
 TEST(ApplySkillTotals, ArmourPenaltiesWithAgilityForLeatherAndStrengthForMail) {
-    WindowState state;
+    SheetState state;
     state.sheet.StatBonus[kAG] = "5";
     state.sheet.StatBonus[kFR] = "10";
     ApplySkillTotals(state);
@@ -39,7 +39,7 @@ TEST(ApplySkillTotals, ArmourPenaltiesWithAgilityForLeatherAndStrengthForMail) {
 }
 
 TEST(ApplySkillTotals, EveryFigureTakesItsOwnStatsBonus) {
-    WindowState state;
+    SheetState state;
     // Bonuses that tell the stats apart in any sum.
     state.sheet.StatBonus = {"1", "2", "4", "8", "16", "32"};
     state.sheet.VariousSkill[2] = "25";
@@ -72,7 +72,7 @@ TEST(ApplySkillTotals, RoundsEachFigureHalfToEvenBeforeAddingItsBonus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.figure) + " + " + c.bonus);
-        WindowState state;
+        SheetState state;
         state.sheet.GeneralSkill[3] = c.figure;
         state.sheet.StatBonus[kIN] = c.bonus;
         ApplySkillTotals(state);
@@ -81,7 +81,7 @@ TEST(ApplySkillTotals, RoundsEachFigureHalfToEvenBeforeAddingItsBonus) {
 }
 
 TEST(ApplySkillTotals, FiguresWithoutABonusAreOnlyRounded) {
-    WindowState state;
+    SheetState state;
     state.sheet.StatBonus = {"10", "10", "10", "10", "10", "10"};
     state.sheet.SubterfugeSkill[0] = "50.8";
     state.sheet.Special[0] = "12.5";
@@ -93,7 +93,7 @@ TEST(ApplySkillTotals, FiguresWithoutABonusAreOnlyRounded) {
 TEST(ApplySkillTotals, HitPointsTakeTheConstitutionBonusAndFive) {
     for (const auto& [bonus, total] :
          {std::pair{"0", "25"}, std::pair{"10", "35"}, std::pair{"-5", "20"}}) {
-        WindowState state;
+        SheetState state;
         state.sheet.VariousSkill[1] = "20";
         state.sheet.StatBonus[kCO] = bonus;
         ApplySkillTotals(state);
@@ -110,7 +110,7 @@ TEST(ApplySkillTotals, PowerPointsTimesLevel) {
     for (const Case c :
          {Case{"0", "7", "0"}, Case{"2", "7", "14"}, Case{"4", "1", "4"}, Case{"3", "12", "36"}}) {
         SCOPED_TRACE(std::string(c.per_level) + " x " + c.level);
-        WindowState state;
+        SheetState state;
         state.sheet.PowerPoints = c.per_level;
         state.sheet.Level = c.level;
         ApplySkillTotals(state);
@@ -120,7 +120,7 @@ TEST(ApplySkillTotals, PowerPointsTimesLevel) {
 }
 
 TEST(ApplySkillTotals, WritesThroughTheLocaleSeparator) {
-    WindowState state;
+    SheetState state;
     state.convert = Conversions(",");
     state.sheet.GeneralSkill[0] = "52,8";
     state.sheet.StatBonus[kAG] = "5";
@@ -139,7 +139,7 @@ TEST(SetWeaponCaptions, NamesTheStatOfEachWeaponAndReplacesTheWholeText) {
          {Case{0, 0, "Arma 1° (AG)", "Arma 2° (AG)"}, Case{1, 0, "Arma 1° (FR)", "Arma 2° (AG)"},
           Case{0, 1, "Arma 1° (AG)", "Arma 2° (FR)"}, Case{1, 1, "Arma 1° (FR)", "Arma 2° (FR)"}}) {
         SCOPED_TRACE(std::to_string(c.weapon1) + std::to_string(c.weapon2));
-        WindowState state;
+        SheetState state;
         state.sheet.WeaponCaption = {"Arma 1° (FR) + 15",
                                      "Arma 2° (AG)"};  // a previous character's
         state.vars.Weapon1Stat = c.weapon1;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "rules/profession/Profession.h"
 #include "support/ScriptedRandom.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 #include "support/ScriptedRandom.h"
 #include "support/SheetAssertions.h"
 

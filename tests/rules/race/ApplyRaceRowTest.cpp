@@ -15,8 +15,8 @@ namespace {
 
 // A state whose rolls are done and whose other figures still hold a previous character's "9", so
 // that every figure the row writes shows, and so does every one it must leave alone.
-WindowState PreviousCharacter() {
-    WindowState state;
+SheetState PreviousCharacter() {
+    SheetState state;
     auto& s = state.sheet;
     s.Stat = {"80", "81", "82", "83", "84", "85", "86"};
     s.StatBonus = {"0", "5", "10", "15", "20", "35"};
@@ -51,7 +51,7 @@ class ApplyRaceRowTest : public ::testing::Test {
         random.ExpectAllDrawn();
     }
 
-    WindowState g_;
+    SheetState g_;
     CharacterSheet before_;
 };
 

@@ -38,7 +38,7 @@ class RollStatsTest : public ::testing::Test {
         random.ExpectAllDrawn();
     }
 
-    WindowState g_;
+    SheetState g_;
 };
 
 TEST_F(RollStatsTest, RollsAgainAStatBelowTheThreshold) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "rules/Engine.h"
-#include "sheet/WindowState.h"
+#include "engine/Engine.h"
+#include "engine/WindowState.h"
 
 namespace png {
 

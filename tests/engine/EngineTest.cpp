@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Engine.h"
 #include "roster/Roster.h"
-#include "rules/Engine.h"
 #include "rules/race/RaceTable.h"
 #include "sheet/Fields.h"
 #include "support/EngineState.h"

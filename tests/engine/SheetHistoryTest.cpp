@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "rules/Engine.h"
-#include "rules/SheetHistory.h"
+#include "engine/Engine.h"
+#include "engine/SheetHistory.h"
 #include "rules/profession/Profession.h"
 
 namespace png {

@@ -1,21 +1,19 @@
-// Everything the engine holds: the sheet, its form variables, the control states and the roster.
+// Everything the engine holds: the sheet with its form variables, the control states and the
+// roster.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "engine/ControlStates.h"
 #include "sheet/CharacterSheet.h"
-#include "sheet/ControlStates.h"
-#include "sheet/Conversions.h"
+#include "sheet/SheetState.h"
 
 namespace png {
 
-struct WindowState {
-    CharacterSheet sheet;
-    FormVariables vars;
+struct WindowState : SheetState {
     ControlStates controls;
-    std::string roster;   // rows separated by CR LF
-    Conversions convert;  // the user's decimal separator
+    std::string roster;  // rows separated by CR LF
 };
 
 // Everything that taking a click on the sheet back restores: the figures, the form variables,

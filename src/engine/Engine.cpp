@@ -1,5 +1,5 @@
 // The engine's handlers: each checks what its control allows, then runs its action's steps.
-#include "rules/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +11,49 @@
 #include "rules/race/RaceTable.h"
 
 namespace png {
+
+namespace {
+
+// The controls' steps of the handlers: what each choice switches in the window.
+
+// Shows RollThreshold in the threshold's label, by whole write.
+void ShowRollThreshold(WindowState& state) {
+    state.controls.ThresholdText = state.convert.WholeWrite(state.vars.RollThreshold);
+}
+
+// Selects the race of `row` in the race list, enables the level buttons and the profession list,
+// fills the list with the professions open to the race, with none selected, and disables the 19
+// option buttons.
+void OpenProfessionChoice(ControlStates& controls, const RaceRow& row) {
+    controls.RaceSelected = row.Name;
+    controls.LevelButtonsEnabled = true;
+    controls.OptionEnabled.fill(false);
+    controls.ProfessionListEnabled = true;
+    controls.ProfessionItems = ProfessionsOpenTo(row.Name);
+    controls.ProfessionSelected.clear();
+}
+
+// Selects `profession` in the profession list and freezes the choice made: disables the level
+// buttons and the profession list and enables the 19 option buttons.
+void OpenBackgroundOptions(ControlStates& controls, ProfessionIndex profession) {
+    controls.ProfessionSelected = kProfessionTable[static_cast<std::size_t>(profession)].Name;
+    controls.LevelButtonsEnabled = false;
+    controls.ProfessionListEnabled = false;
+    controls.OptionEnabled.fill(true);
+}
+
+// Disables the button of the option taken, and every button once the last point is spent.
+void CloseTakenOption(ControlStates& controls, int index, bool last_point) {
+    if (last_point) controls.OptionEnabled.fill(false);
+    controls.OptionEnabled[static_cast<std::size_t>(index)] = false;
+}
+
+// The profession selected in the profession list, if any.
+std::optional<ProfessionIndex> SelectedProfession(const ControlStates& controls) {
+    return FindProfession(controls.ProfessionSelected);
+}
+
+}  // namespace
 
 Engine::Engine(RandomSource& random, std::string decimal_separator) : random_(random) {
     state_.convert = Conversions(std::move(decimal_separator));
@@ -77,10 +120,10 @@ ClickOutcome Engine::ChooseProfession(const std::string& name) {
 
     return WithinSixteenBits([&] {
         RecordProfession(state_, *profession);
-        OpenBackgroundOptions(state_.controls);
+        OpenBackgroundOptions(state_.controls, *profession);
         DevelopProfession(state_, random_, *profession);
         ApplySkillTotals(state_);
-        ApplyLateRaceAdjustments(state_);
+        ApplyLateRaceAdjustments(state_, state_.controls.RaceSelected);
         SetWeaponCaptions(state_);
     });
 }
@@ -121,16 +164,18 @@ ClickOutcome Engine::TakeBackgroundOption(int index) {
     }
 
     return WithinSixteenBits([&] {
-        PayBackgroundPoint(state_, index);
-        ApplyBackgroundOption(state_, index);
+        const bool last_point = PayBackgroundPoint(state_);
+        CloseTakenOption(state_.controls, index, last_point);
+        ApplyBackgroundOption(state_, index, SelectedProfession(state_.controls));
     });
 }
 
 void Engine::AppendRosterRow() {
     state_.controls.ResetVisible = false;
-    const ArmourIndex armour = ChooseRosterArmour(state_);
+    const auto profession = SelectedProfession(state_.controls);
+    const ArmourIndex armour = ChooseRosterArmour(state_, profession);
     state_.vars.ArmourCode = ArmourCode(armour);
-    AppendCharacterRow(state_, armour);
+    AppendCharacterRow(state_.roster, state_, !state_.controls.ProfessionSelected.empty(), armour);
 }
 
 void Engine::ResetRoster() {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/WindowState.h"
 #include "sheet/RandomSource.h"
-#include "sheet/WindowState.h"
 
 namespace png {
 

@@ -1,5 +1,5 @@
 // The sheet's undo history: steps recorded as the entries they changed.
-#include "rules/SheetHistory.h"
+#include "engine/SheetHistory.h"
 
 #include <cassert>
 #include <charconv>
