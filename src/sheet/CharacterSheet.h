@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
+
+#include "sheet/MemberTable.h"
 
 namespace png {
 
@@ -69,5 +72,21 @@ struct FormVariables {
 
     bool operator==(const FormVariables&) const = default;
 };
+
+// clang-format off
+template <>
+struct MemberTable<FormVariables> {
+    static constexpr auto kMembers = std::tuple{
+        &FormVariables::RollThreshold,
+        &FormVariables::RaceCode,
+        &FormVariables::ProfessionCode,
+        &FormVariables::ArmourCode,
+        &FormVariables::RealmStat,
+        &FormVariables::Weapon1Stat,
+        &FormVariables::Weapon2Stat,
+    };
+};
+// clang-format on
+static_assert(MemberTableIsWhole<FormVariables>(), "every member of FormVariables has its row");
 
 }  // namespace png
