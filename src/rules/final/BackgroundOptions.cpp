@@ -104,7 +104,7 @@ constexpr bool OptionsAreWellFormed() {
         const bool raise = option.Kind == kStatRaise;
         if (raise != (option.Stat != kNoStat)) return false;
         if (raise && (option.Stat < kFR || option.Stat >= kBonusCount ||
-                      !std::string_view(option.Caption).ends_with(kStatNames[option.Stat]) ||
+                      !std::string_view(option.Caption).ends_with(StatName(option.Stat)) ||
                       option.Amount != kStatRaiseAmount)) {
             return false;
         }
