@@ -69,7 +69,7 @@ void SetFromText(std::string_view text, Int& n) {
     std::from_chars(text.data(), text.data() + text.size(), n);
 }
 
-std::string TextOf(const std::string& text) { return text; }
+const std::string& TextOf(const std::string& text) { return text; }
 void SetFromText(std::string_view text, std::string& value) { value = text; }
 
 std::string TextOf(const std::vector<std::string>& items) {
@@ -84,8 +84,10 @@ void SetFromText(std::string_view packed, std::vector<std::string>& items) {
 
 template <std::size_t kCount>
 std::string TextOf(const std::array<bool, kCount>& flags) {
-    std::string text;
-    for (const bool on : flags) text += TextOf(on);
+    std::string text(kCount, '0');
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (flags[i]) text[i] = '1';
+    }
     return text;
 }
 template <std::size_t kCount>
@@ -130,9 +132,31 @@ void ForEachEntry(Part& part, Visit& visit) {
     }
 }
 
+// How many entries ForEachEntry visits in a `Part`.
+template <typename Part>
+constexpr std::size_t EntryCount() {
+    if constexpr (std::is_same_v<Part, CharacterSheet>) {
+        std::size_t entries = 0;
+        for (const FieldRow& row : kFields) entries += static_cast<std::size_t>(row.Count);
+        return entries;
+    } else if constexpr (HasMemberTable<Part>) {
+        std::size_t entries = 0;
+        ForEachMember<Part>([&](auto member) {
+            using Member = std::remove_cvref_t<decltype(std::declval<Part&>().*member)>;
+            if (!IsLeftOut(member)) entries += EntryCount<Member>();
+        });
+        return entries;
+    } else {
+        return 1;
+    }
+}
+
+constexpr std::size_t kEntryCount = EntryCount<SheetSnapshot>();
+
 // Every entry that a step covers, as its text, in the order of ForEachEntry.
 std::vector<std::string> Entries(const SheetSnapshot& snapshot) {
     std::vector<std::string> entries;
+    entries.reserve(kEntryCount);
     auto add = [&](const auto& value) { entries.push_back(TextOf(value)); };
     ForEachEntry(snapshot, add);
     return entries;
