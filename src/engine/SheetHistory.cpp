@@ -1,13 +1,18 @@
 // The sheet's undo history: steps recorded as the entries they changed.
 #include "engine/SheetHistory.h"
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "sheet/Fields.h"
+#include "sheet/MemberTable.h"
 
 namespace png {
 
@@ -50,83 +55,118 @@ std::string_view TakeText(std::string_view& in) {
 
 // ---- The state a step covers, as a list of texts ------------------------------------------------
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
-bool FlagOf(std::string_view text) { return text == "1"; }
+// Each kind of value the state holds, as a text and back. A member of another kind has no
+// overload here, and does not build until it has one.
+std::string TextOf(bool on) { return on ? "1" : "0"; }
+void SetFromText(std::string_view text, bool& on) { on = text == "1"; }
 
+std::string TextOf(std::int16_t n) { return std::to_string(n); }
+std::string TextOf(std::uint64_t n) { return std::to_string(n); }
 template <typename Int>
-std::string Whole(Int n) {
-    return std::to_string(n);
-}
-
-template <typename Int>
-Int WholeOf(std::string_view text) {
-    Int n{};
+requires std::is_same_v<Int, std::int16_t> || std::is_same_v<Int, std::uint64_t>
+void SetFromText(std::string_view text, Int& n) {
+    n = Int{};
     std::from_chars(text.data(), text.data() + text.size(), n);
-    return n;
 }
 
-// Every entry that a step covers, in a fixed order: each text of the sheet, then the form
-// variables, the control states and the random source's place. ArmourCode and ResetVisible
-// belong to the roster's buttons and are left out. A member added to FormVariables or
-// ControlStates needs its entry here and in SetEntries.
+const std::string& TextOf(const std::string& text) { return text; }
+void SetFromText(std::string_view text, std::string& value) { value = text; }
+
+std::string TextOf(const std::vector<std::string>& items) {
+    std::string packed;
+    for (const std::string& item : items) AppendText(packed, item);
+    return packed;
+}
+void SetFromText(std::string_view packed, std::vector<std::string>& items) {
+    items.clear();
+    while (!packed.empty()) items.emplace_back(TakeText(packed));
+}
+
+template <std::size_t kCount>
+std::string TextOf(const std::array<bool, kCount>& flags) {
+    std::string text(kCount, '0');
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (flags[i]) text[i] = '1';
+    }
+    return text;
+}
+template <std::size_t kCount>
+void SetFromText(std::string_view text, std::array<bool, kCount>& flags) {
+    for (std::size_t i = 0; i < kCount; ++i) flags[i] = i < text.size() && text[i] == '1';
+}
+
+// What a step leaves as it is: the armour code of the last row inserted and whether "<<   Reset"
+// shows belong to the roster's buttons.
+constexpr auto kLeftOut = std::tuple{&FormVariables::ArmourCode, &ControlStates::ResetVisible};
+
+template <typename Member>
+constexpr bool IsLeftOut(Member member) {
+    return std::apply(
+        [&](auto... left_out) { return (detail::SameMember(member, left_out) || ...); }, kLeftOut);
+}
+
+// Calls `visit` on every value that a step covers in `part` (the snapshot, or a part of it), in a
+// fixed order: each text of the sheet, field by field, then, member by member, the parts that have
+// a member table, but the members left out. A const `part` hands out const values.
+template <typename Part, typename Visit>
+void ForEachEntry(Part& part, Visit& visit) {
+    using Plain = std::remove_const_t<Part>;
+    if constexpr (std::is_same_v<Plain, CharacterSheet>) {
+        // The field table reaches the texts through a writable sheet; a const walk only reads them.
+        auto& sheet = const_cast<CharacterSheet&>(part);
+        for (const FieldRow& row : kFields) {
+            for (std::string& text : row.Texts(sheet)) {
+                if constexpr (std::is_const_v<Part>) {
+                    visit(std::as_const(text));
+                } else {
+                    visit(text);
+                }
+            }
+        }
+    } else if constexpr (HasMemberTable<Plain>) {
+        ForEachMember<Plain>([&](auto member) {
+            if (!IsLeftOut(member)) ForEachEntry(part.*member, visit);
+        });
+    } else {
+        visit(part);
+    }
+}
+
+// How many entries ForEachEntry visits in a `Part`.
+template <typename Part>
+constexpr std::size_t EntryCount() {
+    if constexpr (std::is_same_v<Part, CharacterSheet>) {
+        std::size_t entries = 0;
+        for (const FieldRow& row : kFields) entries += static_cast<std::size_t>(row.Count);
+        return entries;
+    } else if constexpr (HasMemberTable<Part>) {
+        std::size_t entries = 0;
+        ForEachMember<Part>([&](auto member) {
+            using Member = std::remove_cvref_t<decltype(std::declval<Part&>().*member)>;
+            if (!IsLeftOut(member)) entries += EntryCount<Member>();
+        });
+        return entries;
+    } else {
+        return 1;
+    }
+}
+
+constexpr std::size_t kEntryCount = EntryCount<SheetSnapshot>();
+
+// Every entry that a step covers, as its text, in the order of ForEachEntry.
 std::vector<std::string> Entries(const SheetSnapshot& snapshot) {
     std::vector<std::string> entries;
-    CharacterSheet sheet = snapshot.sheet;
-    for (const FieldRow& row : kFields) {
-        for (const std::string& text : row.Texts(sheet)) entries.push_back(text);
-    }
-    const FormVariables& v = snapshot.vars;
-    entries.push_back(Whole(v.RollThreshold));
-    entries.push_back(v.RaceCode);
-    entries.push_back(v.ProfessionCode);
-    entries.push_back(Whole(v.RealmStat));
-    entries.push_back(Whole(v.Weapon1Stat));
-    entries.push_back(Whole(v.Weapon2Stat));
-    const ControlStates& c = snapshot.controls;
-    entries.push_back(Flag(c.LevelButtonsEnabled));
-    entries.push_back(Flag(c.ProfessionListEnabled));
-    std::string items;
-    for (const std::string& item : c.ProfessionItems) AppendText(items, item);
-    entries.push_back(std::move(items));
-    entries.push_back(c.ProfessionSelected);
-    std::string options;
-    for (const bool enabled : c.OptionEnabled) options += Flag(enabled);
-    entries.push_back(std::move(options));
-    entries.push_back(c.ThresholdText);
-    entries.push_back(c.RaceSelected);
-    entries.push_back(Whole(snapshot.random_place));
+    entries.reserve(kEntryCount);
+    auto add = [&](const auto& value) { entries.push_back(TextOf(value)); };
+    ForEachEntry(snapshot, add);
     return entries;
 }
 
 // Sets what `entries` hold (in the order of Entries) into `snapshot`; the rest stays as it is.
 void SetEntries(const std::vector<std::string>& entries, SheetSnapshot& snapshot) {
     auto next = entries.begin();
-    for (const FieldRow& row : kFields) {
-        for (std::string& text : row.Texts(snapshot.sheet)) text = *next++;
-    }
-    FormVariables& v = snapshot.vars;
-    v.RollThreshold = WholeOf<std::int16_t>(*next++);
-    v.RaceCode = *next++;
-    v.ProfessionCode = *next++;
-    v.RealmStat = WholeOf<std::int16_t>(*next++);
-    v.Weapon1Stat = WholeOf<std::int16_t>(*next++);
-    v.Weapon2Stat = WholeOf<std::int16_t>(*next++);
-    ControlStates& c = snapshot.controls;
-    c.LevelButtonsEnabled = FlagOf(*next++);
-    c.ProfessionListEnabled = FlagOf(*next++);
-    c.ProfessionItems.clear();
-    for (std::string_view items = *next++; !items.empty();) {
-        c.ProfessionItems.emplace_back(TakeText(items));
-    }
-    c.ProfessionSelected = *next++;
-    const std::string& options = *next++;
-    for (std::size_t i = 0; i < c.OptionEnabled.size(); ++i) {
-        c.OptionEnabled[i] = i < options.size() && options[i] == '1';
-    }
-    c.ThresholdText = *next++;
-    c.RaceSelected = *next++;
-    snapshot.random_place = WholeOf<std::uint64_t>(*next++);
-    assert(next == entries.end());
+    auto set = [&](auto& value) { SetFromText(*next++, value); };
+    ForEachEntry(snapshot, set);
 }
 
 }  // namespace
@@ -159,7 +199,7 @@ bool SheetHistory::Record(const SheetSnapshot& before, const SheetSnapshot& afte
 
 bool SheetHistory::Undo(Engine& engine) {
     if (undo_.empty()) return false;
-    Apply(undo_.back(), /*forward=*/false, engine);
+    if (!Apply(undo_.back(), /*forward=*/false, engine)) return Forget();
     redo_.push_back(std::move(undo_.back()));
     undo_.pop_back();
     return true;
@@ -167,7 +207,7 @@ bool SheetHistory::Undo(Engine& engine) {
 
 bool SheetHistory::Redo(Engine& engine) {
     if (redo_.empty()) return false;
-    Apply(redo_.back(), /*forward=*/true, engine);
+    if (!Apply(redo_.back(), /*forward=*/true, engine)) return Forget();
     undo_.push_back(std::move(redo_.back()));
     redo_.pop_back();
     return true;
@@ -175,19 +215,28 @@ bool SheetHistory::Redo(Engine& engine) {
 
 std::size_t SheetHistory::Bytes() const { return sizeof(*this) + bytes_; }
 
-void SheetHistory::Apply(const Step& step, bool forward, Engine& engine) {
+bool SheetHistory::Apply(const Step& step, bool forward, Engine& engine) {
     SheetSnapshot snapshot = engine.Snapshot();
     std::vector<std::string> entries = Entries(snapshot);
     for (std::string_view changes = step.changes; !changes.empty();) {
         const std::size_t entry = TakeNumber(changes);
         const std::string_view before = TakeText(changes);
         const std::string_view after = TakeText(changes);
-        // Only the recorded steps change what a step covers, so the entry holds the other text.
-        assert(entries.at(entry) == (forward ? before : after));
-        entries.at(entry) = forward ? after : before;
+        // Only the recorded steps change what a step covers, so the entry holds the other text;
+        // where it does not, the sheet was changed past the history, and the step is not applied.
+        if (entry >= entries.size() || entries[entry] != (forward ? before : after)) return false;
+        entries[entry] = forward ? after : before;
     }
     SetEntries(entries, snapshot);
     engine.Restore(snapshot);
+    return true;
+}
+
+bool SheetHistory::Forget() {
+    undo_.clear();
+    redo_.clear();
+    bytes_ = 0;
+    return false;
 }
 
 std::size_t SheetHistory::BytesOf(const Step& step) {

@@ -16,9 +16,11 @@ namespace png {
 // fixed budget; past it the oldest steps go.
 //
 // What a step covers: the figures, the form variables, the control states and the random source's
-// place. Not the roster, which has its own undo in the roster box, nor what belongs to the roster's
-// buttons: whether "<<   Reset" shows, and the armour code of the last row inserted. Taking a step
-// back or again leaves those as they are.
+// place, every member of each as the sheet's field table and the member tables of the others name
+// them (checked against the structs by the compiler, so a member added is covered or does not
+// build). Not the roster, which has its own undo in the roster box, nor what belongs to the
+// roster's buttons: whether "<<   Reset" shows, and the armour code of the last row inserted.
+// Taking a step back or again leaves those as they are.
 class SheetHistory {
   public:
     // Room for more than 25,000 of the largest steps (a race or a profession choice, under 300
@@ -42,6 +44,10 @@ class SheetHistory {
 
     // Takes the newest step back: the engine returns to the state before it, random place
     // included. Returns false, and changes nothing, when there is no step to take back.
+    //
+    // A step is applied only to the state it was recorded on: when what it covers was changed
+    // past the history (by a handler not run through Take), no step held can be applied any
+    // more, so they are all dropped, the engine is left as it is, and Undo and Redo return false.
     bool Undo(Engine& engine);
     // Takes the step last taken back again. Returns false, and changes nothing, when there is none.
     bool Redo(Engine& engine);
@@ -58,7 +64,11 @@ class SheetHistory {
     };
 
     // Brings the entries that `step` changed to their texts before it (`forward` false) or after.
-    static void Apply(const Step& step, bool forward, Engine& engine);
+    // Returns false, and changes nothing, when an entry does not hold the text the step starts
+    // from.
+    static bool Apply(const Step& step, bool forward, Engine& engine);
+    // Drops every step held; returns false.
+    bool Forget();
     static std::size_t BytesOf(const Step& step);
 
     std::size_t budget_;

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "engine/ControlStates.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/MemberTable.h"
 #include "sheet/SheetState.h"
 
 namespace png {
@@ -27,5 +29,18 @@ struct SheetSnapshot {
 
     bool operator==(const SheetSnapshot&) const = default;
 };
+
+// clang-format off
+template <>
+struct MemberTable<SheetSnapshot> {
+    static constexpr auto kMembers = std::tuple{
+        &SheetSnapshot::sheet,
+        &SheetSnapshot::vars,
+        &SheetSnapshot::controls,
+        &SheetSnapshot::random_place,
+    };
+};
+// clang-format on
+static_assert(MemberTableIsWhole<SheetSnapshot>(), "every member of SheetSnapshot has its row");
 
 }  // namespace png

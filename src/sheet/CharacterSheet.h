@@ -2,18 +2,29 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
+
+#include "sheet/MemberTable.h"
 
 namespace png {
 
-// Stat indices: 0 "FR", 1 "AG", 2 "CO", 3 "IN", 4 "IT", 5 "PR", 6 "AS".
+// Stat indices, in the order of kStatNames.
 enum StatIndex : int { kFR = 0, kAG, kCO, kIN, kIT, kPR, kAS, kStatCount };
 inline constexpr int kBonusCount = 6;  // "AS" has no bonus
 
+// The stats' names, written here once: the weapons' captions are built from them, the options'
+// captions are checked against them at compile time, and the window's captions take them through
+// StatName.
 inline constexpr auto kStatNames =
     std::to_array<const char*>({"FR", "AG", "CO", "IN", "IT", "PR", "AS"});
 static_assert(kStatNames.size() == kStatCount);
+
+// The name of stat `stat` (kFR to kAS).
+constexpr std::string_view StatName(int stat) { return kStatNames[static_cast<std::size_t>(stat)]; }
 
 // Manoeuvre columns, lightest armour first.
 enum ArmourIndex : int {
@@ -69,5 +80,21 @@ struct FormVariables {
 
     bool operator==(const FormVariables&) const = default;
 };
+
+// clang-format off
+template <>
+struct MemberTable<FormVariables> {
+    static constexpr auto kMembers = std::tuple{
+        &FormVariables::RollThreshold,
+        &FormVariables::RaceCode,
+        &FormVariables::ProfessionCode,
+        &FormVariables::ArmourCode,
+        &FormVariables::RealmStat,
+        &FormVariables::Weapon1Stat,
+        &FormVariables::Weapon2Stat,
+    };
+};
+// clang-format on
+static_assert(MemberTableIsWhole<FormVariables>(), "every member of FormVariables has its row");
 
 }  // namespace png

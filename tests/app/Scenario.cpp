@@ -118,7 +118,10 @@ ScenarioAction ParseLine(std::string_view line) {
                                 std::all_of(index.begin(), index.end(),
                                             [](char c) { return c >= '0' && c <= '9'; });
             const int n = digits ? std::stoi(std::string(index)) : -1;
-            if (n < 0 || n > 18) throw LineError("Command1 needs an index from 0 to 18");
+            if (n < 0 || n >= kOptionCount) {
+                throw LineError("Command1 needs an index from 0 to " +
+                                std::to_string(kOptionCount - 1));
+            }
             return {Verb::kClickOption, Text(name), n};
         }
         if (!index.empty()) throw LineError("'click " + std::string(name) + "' takes no index");
@@ -345,7 +348,7 @@ std::string DumpWindow(const Form1& window) {
     AppendBool(out, "Command3Enabled", Child<QWidget>(window, "Command3")->isEnabled());
     AppendKey(out, "Command1Enabled");
     out += '[';
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < kOptionCount; ++i) {
         if (i > 0) out += ',';
         out += Child<QWidget>(window, QStringLiteral("Command1_%1").arg(i))->isEnabled() ? "true"
                                                                                          : "false";

@@ -62,7 +62,7 @@ TEST(EngineOptions, DisabledOrUnknownButtonsChangeNothing) {
     Engine engine(random);
     engine.LoadWindow();
     const test::EngineState before(engine);
-    for (int index : {-1, 0, 13, 18, 19}) {
+    for (int index : {-1, 0, 13, kOptionCount - 1, kOptionCount}) {
         SCOPED_TRACE(index);
         engine.TakeBackgroundOption(index);
         EXPECT_TRUE(test::EngineState(engine) == before);

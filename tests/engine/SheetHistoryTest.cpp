@@ -1,13 +1,20 @@
-// The sheet's undo history on the engine alone: each kind of step taken back and again, clicks
-// that change nothing, the roster left alone, and the memory budget.
+// The sheet's undo history on the engine alone: each kind of step taken back and again, every
+// member of the state covered, clicks that change nothing, the roster left alone, a step refused
+// on a state it was not recorded on, and the memory budget.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/SheetHistory.h"
 #include "rules/profession/Profession.h"
+#include "sheet/Fields.h"
+#include "sheet/MemberTable.h"
 
 namespace png {
 namespace {
@@ -82,6 +89,76 @@ TEST(SheetHistory, EachStepGoesBackWholeAndAgainWithTheSameFigures) {
     }
 }
 
+// A value other than the one given, of each kind the state holds.
+bool Changed(bool on) { return !on; }
+std::int16_t Changed(std::int16_t n) { return static_cast<std::int16_t>(n + 7); }
+std::uint64_t Changed(std::uint64_t n) { return n + 7; }
+std::string Changed(const std::string& text) { return text + "x"; }
+std::vector<std::string> Changed(std::vector<std::string> items) {
+    items.emplace_back("x");
+    return items;
+}
+template <std::size_t kCount>
+std::array<bool, kCount> Changed(std::array<bool, kCount> flags) {
+    flags.back() = !flags.back();
+    return flags;
+}
+
+// Changes one value of a dwarf's snapshot with `change` and records the change: a value the
+// history covers makes a step that undo and redo take back and again whole; one it leaves alone
+// makes none.
+void ExpectOneValueTakenBack(const std::string& what, bool covered,
+                             const std::function<void(SheetSnapshot&)>& change) {
+    SCOPED_TRACE(what);
+    MersenneRandomSource random;
+    Engine engine(random);
+    engine.LoadWindow();
+    engine.ChooseRace("Nano");
+    const SheetSnapshot before = engine.Snapshot();
+    SheetSnapshot after = before;
+    change(after);
+    ASSERT_NE(after, before);
+
+    SheetHistory history;
+    ASSERT_EQ(history.Record(before, after), covered);
+    if (!covered) return;
+    engine.Restore(after);
+    ASSERT_TRUE(history.Undo(engine));
+    EXPECT_EQ(engine.Snapshot(), before);
+    ASSERT_TRUE(history.Redo(engine));
+    EXPECT_EQ(engine.Snapshot(), after);
+}
+
+// Walks the sheet's field table and the member tables, which the compiler checks against the
+// structs: whatever member the state gains is tried here too.
+TEST(SheetHistory, EveryValueOfTheStateIsTakenBackButTheRostersButtons) {
+    for (const FieldRow& row : kFields) {
+        for (int i = 0; i < row.Count; ++i) {
+            ExpectOneValueTakenBack(std::string(row.Name) + " " + std::to_string(i), true,
+                                    [&](SheetSnapshot& s) {
+                                        std::string& text = row.Texts(s.sheet)[i];
+                                        text = Changed(text);
+                                    });
+        }
+    }
+    int index = 0;
+    ForEachMember<FormVariables>([&](auto member) {
+        const bool covered = !detail::SameMember(member, &FormVariables::ArmourCode);
+        ExpectOneValueTakenBack(
+            "form variable " + std::to_string(index++), covered,
+            [&](SheetSnapshot& s) { s.vars.*member = Changed(s.vars.*member); });
+    });
+    index = 0;
+    ForEachMember<ControlStates>([&](auto member) {
+        const bool covered = !detail::SameMember(member, &ControlStates::ResetVisible);
+        ExpectOneValueTakenBack(
+            "control state " + std::to_string(index++), covered,
+            [&](SheetSnapshot& s) { s.controls.*member = Changed(s.controls.*member); });
+    });
+    ExpectOneValueTakenBack("the random place", true,
+                            [](SheetSnapshot& s) { s.random_place = Changed(s.random_place); });
+}
+
 TEST(SheetHistory, ClicksThatChangeNothingAndRosterActionsMakeNoStep) {
     Session s;
     s.Take([](Engine& e) { e.LevelUp(); });
@@ -151,6 +228,30 @@ TEST(SheetHistory, ANewStepEndsWhatCouldBeTakenAgain) {
     EXPECT_FALSE(s.history.Redo(s.engine));
     EXPECT_EQ(s.engine.sheet().Level, "1");
     EXPECT_EQ(s.engine.controls().ThresholdText, "62");
+}
+
+TEST(SheetHistory, AStepIsTakenOnlyFromTheStateItWasRecordedOn) {
+    const struct {
+        const char* what;
+        bool (SheetHistory::*take)(Engine&);
+    } cases[] = {{"undo", &SheetHistory::Undo}, {"redo", &SheetHistory::Redo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.Take([](Engine& e) { e.LevelUp(); });
+        s.Take([](Engine& e) { e.LevelUp(); });
+        s.history.Undo(s.engine);  // level 2: one step to take back, one to take again
+        // Changed past the history: neither step starts from level 4.
+        s.engine.LevelUp();
+        s.engine.LevelUp();
+        const SheetSnapshot changed = s.engine.Snapshot();
+
+        EXPECT_FALSE((s.history.*c.take)(s.engine));
+        EXPECT_EQ(s.engine.Snapshot(), changed);
+        EXPECT_EQ(s.history.UndoCount(), 0u);
+        EXPECT_EQ(s.history.RedoCount(), 0u);
+        EXPECT_EQ(s.history.Bytes(), sizeof(SheetHistory));
+    }
 }
 
 TEST(SheetHistory, TheOldestStepsGoOnceTheBudgetIsFull) {

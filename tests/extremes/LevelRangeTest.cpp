@@ -2,7 +2,9 @@
 // the signed 16-bit range at the character's level is taken back whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,20 @@ namespace {
 constexpr std::array<const char*, 6> kProfessions = {"Guerriero", "Scout",    "Ranger",
                                                      "Mago",      "Animista", "Bardo"};
 
-// "Arma +15" and "Add. +2" first, so that every later option meets the marked figures.
-constexpr std::array<int, kOptionCount> kEveryOption = {18, 17, 0,  1,  2,  3,  4,  5,  6, 7,
-                                                        8,  9,  10, 11, 12, 13, 14, 15, 16};
+// Every option once: "Arma +15" (18) and "Add. +2" (17) first, so that every later option meets
+// the marked figures, then the others in button order.
+constexpr std::array<int, 2> kMarkingOptions = {18, 17};
+constexpr auto kEveryOption = [] {
+    std::array<int, kOptionCount> order{};
+    std::size_t next = 0;
+    for (const int option : kMarkingOptions) order[next++] = option;
+    for (int option = 0; option < kOptionCount; ++option) {
+        if (std::ranges::find(kMarkingOptions, option) == kMarkingOptions.end()) {
+            order[next++] = option;
+        }
+    }
+    return order;
+}();
 
 // An engine with `race` chosen at `level`, set directly, with `profession` in the profession
 // list whether or not the race is offered it.

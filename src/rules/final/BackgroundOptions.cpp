@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,16 +27,35 @@ enum class OptionKind {
     kMarkFirstWeapon,    // Offense 0 rises by the amount and gets kWeaponMark
 };
 
-inline constexpr int kMaxOptionFigures = 5;
+inline constexpr std::size_t kMaxOptionFigures = 5;
 inline constexpr double kStatRaiseAmount = 2;
-inline constexpr FigureRef kNoFigure{};  // fills the places after an option's last figure
+
+// The figures an option changes, in the order it changes them: as many as its braces list, up to
+// kMaxOptionFigures (a table row with more does not build).
+class OptionFigures {
+  public:
+    constexpr OptionFigures() = default;
+    consteval OptionFigures(std::initializer_list<FigureRef> figures) : count_(figures.size()) {
+        if (figures.size() > kMaxOptionFigures) throw "an option lists too many figures";
+        std::ranges::copy(figures, figures_.begin());
+    }
+
+    constexpr const FigureRef* begin() const { return figures_.data(); }
+    constexpr const FigureRef* end() const { return figures_.data() + count_; }
+    constexpr std::size_t size() const { return count_; }
+    constexpr FigureRef operator[](std::size_t i) const { return figures_[i]; }
+
+  private:
+    std::array<FigureRef, kMaxOptionFigures> figures_{};
+    std::size_t count_ = 0;
+};
 
 struct BackgroundOption {
     const char* Caption;
     OptionKind Kind;
     int Stat;  // the stat that kStatRaise raises; kNoStat for the other kinds
     double Amount;
-    std::array<FigureRef, kMaxOptionFigures> Figures;  // in the order they are changed
+    OptionFigures Figures;
 };
 
 // The figures of the table below, by field.
@@ -76,36 +96,22 @@ constexpr auto kBackgroundOptions = std::to_array<BackgroundOption>({
 // clang-format on
 static_assert(kBackgroundOptions.size() == kOptionCount, "one option per button");
 
-// The number of figures an option lists: those before the first kNoFigure.
-constexpr int FigureCount(const BackgroundOption& option) {
-    int count = 0;
-    while (count < kMaxOptionFigures && !(option.Figures[count] == kNoFigure)) ++count;
-    return count;
-}
-
 // A stat raise names its stat (as its caption does, "+2 FR") and raises by the amount the bonus
 // steps are worked out for; an option that changes figures lists at least one, each an entry in
-// use, with nothing after the last.
+// use.
 constexpr bool OptionsAreWellFormed() {
     for (const BackgroundOption& option : kBackgroundOptions) {
         const bool raise = option.Kind == kStatRaise;
         if (raise != (option.Stat != kNoStat)) return false;
         if (raise && (option.Stat < kFR || option.Stat >= kBonusCount ||
-                      !std::string_view(option.Caption).ends_with(kStatNames[option.Stat]) ||
+                      !std::string_view(option.Caption).ends_with(StatName(option.Stat)) ||
                       option.Amount != kStatRaiseAmount)) {
             return false;
         }
-        const int count = FigureCount(option);
-        if ((option.Kind == kAddToFigures) != (count > 0)) return false;
-        for (int i = 0; i < kMaxOptionFigures; ++i) {
-            if (i < count ? !InRange(option.Figures[i]) : !(option.Figures[i] == kNoFigure)) {
-                return false;
-            }
-            // A figure listed twice would take the amount twice.
-            for (int j = i + 1; j < count; ++j) {
-                if (option.Figures[i] == option.Figures[j]) return false;
-            }
-        }
+        if ((option.Kind == kAddToFigures) != (option.Figures.size() > 0)) return false;
+        if (!std::ranges::all_of(option.Figures, InRange)) return false;
+        // A figure listed twice would take the amount twice.
+        if (!NoKeyTwice(option.Figures, [](FigureRef figure) { return figure; })) return false;
     }
     return true;
 }
@@ -114,49 +120,27 @@ static_assert(NoKeyTwice(kBackgroundOptions, [](const BackgroundOption& option) 
     return std::string_view(option.Caption);
 }));
 
-// Stat values before a raise that move the stat into a higher bonus band, and by how much the
-// bonus rises. Every other value leaves the bonus as it is.
-struct BonusStepRow {
-    double StatBefore;
-    double Step;
-};
-// clang-format off
-constexpr auto kBonusSteps = std::to_array<BonusStepRow>({
-    // before  step
-    { 73,       5},
-    { 74,       5},
-    { 88,       5},
-    { 89,       5},
-    { 93,       5},
-    { 94,       5},
-    { 96,       5},
-    { 97,       5},
-    { 98,       5},
-    { 99,      10},
-    {100,      10},
-    {101,       5},
-});
-// clang-format on
-
 constexpr double kStatCap = 102;
 
-constexpr double BonusStep(double stat_before) {
-    for (const auto& row : kBonusSteps) {
-        if (row.StatBefore == stat_before) return row.Step;
+// By how much a raise moves the bonus, for each whole stat from 0 to kStatCap before it: what the
+// stat-bonus table gives after the raise (capped at kStatCap) less what it gives before.
+constexpr auto kBonusSteps = [] {
+    std::array<double, static_cast<std::size_t>(kStatCap) + 1> steps{};
+    for (std::size_t stat = 0; stat < steps.size(); ++stat) {
+        const double before = static_cast<double>(stat);
+        steps[stat] =
+            StatBonusFor(std::min(before + kStatRaiseAmount, kStatCap)) - StatBonusFor(before);
     }
-    return 0;
-}
+    return steps;
+}();
 
-// The steps repeat what the stat-bonus table gives before and after a raise (capped at 102), so
-// the two are checked against each other for every whole stat.
-constexpr bool BonusStepsMatchTheBonusTable() {
-    for (int stat = 1; stat <= 102; ++stat) {
-        const double after = std::min(stat + kStatRaiseAmount, kStatCap);
-        if (BonusStep(stat) != StatBonusFor(after) - StatBonusFor(stat)) return false;
-    }
-    return true;
+// The bonus step of a raise from `stat_before`. Stats are whole numbers; any other value (only a
+// sheet set up by hand holds one) moves no bonus.
+double BonusStep(double stat_before) {
+    if (!(stat_before >= 0 && stat_before <= kStatCap)) return 0;
+    const auto whole = static_cast<std::size_t>(stat_before);
+    return static_cast<double>(whole) == stat_before ? kBonusSteps[whole] : 0;
 }
-static_assert(BonusStepsMatchTheBonusTable());
 
 constexpr std::string_view kWeaponMark = "*";
 constexpr std::string_view kWeaponCaptionMark = " + 15";
@@ -241,8 +225,7 @@ void ApplyBackgroundOption(SheetState& state, int index,
             RaiseStat(state, option.Stat, option.Amount);
             break;
         case kAddToFigures:
-            for (int i = 0; i < FigureCount(option); ++i) {
-                const auto figure = option.Figures[static_cast<std::size_t>(i)];
+            for (const FigureRef figure : option.Figures) {
                 AddToFigure(FigureText(sheet, figure), option.Amount, convert);
             }
             break;

@@ -15,9 +15,6 @@ namespace {
 using enum Increment;
 using enum Field;
 
-constexpr bool kYes = true;
-constexpr bool kNo = false;
-
 }  // namespace
 
 // clang-format off
@@ -76,16 +73,57 @@ constexpr std::array<DevelopmentRow, 16> kDevelopmentTable = std::to_array<Devel
     {{kMagicalSkill, 2},          {kNone,             kNone,             kNone,             k10PerLevel,       k5PerLevel,        k5PerLevel}},         // "Incantesimi Diretti"
     {{kVariousSkill, 0},          {k5PerLevel,        k5PerLevel,        k5PerLevel,        k5PerLevel,        k10PerLevel,       kNone}},              // "Percezione"
 });
+// clang-format on
 
-constexpr std::array<CompressionRow, 5> kCompressionTable = std::to_array<CompressionRow>({
-    // group           first  count    Guerriero  Ranger  Scout  Mago  Bardo  Animista
-    {kOffense,         0,     2,      {kYes,      kYes,   kYes,  kNo,  kYes,  kYes}},
-    {kGeneralSkill,    0,     4,      {kYes,      kYes,   kYes,  kYes, kYes,  kYes}},
-    {kSubterfugeSkill, 0,     4,      {kYes,      kYes,   kYes,  kNo,  kYes,  kYes}},
-    {kMagicalSkill,    0,     3,      {kNo,       kNo,    kNo,   kYes, kYes,  kYes}},
-    {kVariousSkill,    0,     1,      {kYes,      kYes,   kYes,  kYes, kYes,  kNo}},   // "Percezione" only
+namespace {
+
+// The skill groups, in the order the blocks take them: the entries first .. first + count - 1 of
+// a field, developed and compressed together.
+struct SkillGroup {
+    Field Group;
+    int First;
+    int Count;
+};
+
+// clang-format off
+constexpr auto kSkillGroups = std::to_array<SkillGroup>({
+    // group           first  count
+    {kOffense,         0,     2},
+    {kGeneralSkill,    0,     4},
+    {kSubterfugeSkill, 0,     4},
+    {kMagicalSkill,    0,     3},
+    {kVariousSkill,    0,     1},   // "Percezione" only
 });
+// clang-format on
 
+// Whether `profession` develops at least one entry of `group`.
+constexpr bool DevelopsGroup(const SkillGroup& group, std::size_t profession) {
+    for (const auto& dev : kDevelopmentTable) {
+        if (dev.Figure.Group == group.Group && dev.Figure.Index >= group.First &&
+            dev.Figure.Index < group.First + group.Count && dev.Increments[profession] != kNone) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// A profession compresses a group exactly when it develops one of the group's entries.
+constexpr std::array<CompressionRow, 5> kCompressionTable = [] {
+    std::array<CompressionRow, 5> rows{};
+    static_assert(kSkillGroups.size() == rows.size());
+    for (std::size_t g = 0; g < rows.size(); ++g) {
+        const SkillGroup& group = kSkillGroups[g];
+        rows[g] = {group.Group, group.First, group.Count, {}};
+        for (std::size_t p = 0; p < kProfessionCount; ++p) {
+            rows[g].Compressed[p] = DevelopsGroup(group, p);
+        }
+    }
+    return rows;
+}();
+
+// clang-format off
 constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBonusRow>({
     // figure                        times L:  Guerriero Ranger Scout Mago Bardo Animista
     {{kOffense,         0},                   {3,        2,     1,    0,   1,    0}},
@@ -143,32 +181,15 @@ static_assert(std::ranges::all_of(kCompressionTable, [](const CompressionRow& ro
     return InRange({row.Group, row.First}) && InRange({row.Group, row.First + row.Count - 1});
 }));
 
-namespace {
-
-// Whether `profession` develops at least one entry of the group `row`.
-constexpr bool DevelopsGroup(const CompressionRow& row, std::size_t profession) {
-    for (const auto& dev : kDevelopmentTable) {
-        if (dev.Figure.Group == row.Group && dev.Figure.Index >= row.First &&
-            dev.Figure.Index < row.First + row.Count && dev.Increments[profession] != kNone) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A group is compressed exactly when the profession develops one of its entries; the two tables
-// are written out separately, so they are checked against each other here.
-constexpr bool CompressionMatchesDevelopment() {
-    for (const auto& row : kCompressionTable) {
-        for (std::size_t p = 0; p < kProfessionCount; ++p) {
-            if (row.Compressed[p] != DevelopsGroup(row, p)) return false;
-        }
-    }
-    return true;
-}
-static_assert(CompressionMatchesDevelopment());
-
-}  // namespace
+// Development reaches the figures through the groups (and the armour rule): a row of the
+// development table outside every group would never be developed.
+static_assert(std::ranges::all_of(kDevelopmentTable, [](const DevelopmentRow& row) {
+    return row.Figure.Group == Field::kManoeuvre ||
+           std::ranges::any_of(kSkillGroups, [&](const SkillGroup& group) {
+               return row.Figure.Group == group.Group && row.Figure.Index >= group.First &&
+                      row.Figure.Index < group.First + group.Count;
+           });
+}));
 
 std::optional<ProfessionIndex> FindProfession(std::string_view name) {
     for (std::size_t i = 0; i < kProfessionTable.size(); ++i) {

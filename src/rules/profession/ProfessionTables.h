@@ -132,7 +132,8 @@ struct DevelopmentRow {
 extern const std::array<DevelopmentRow, 16> kDevelopmentTable;
 
 // A skill group: the entries first..first + count - 1 of a field, developed and compressed
-// together, and whether each profession compresses it.
+// together, and whether each profession compresses it: worked out from the development table,
+// exactly when the profession develops one of the group's entries.
 struct CompressionRow {
     Field Group;
     int First;

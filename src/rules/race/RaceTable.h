@@ -1,6 +1,7 @@
 // The constant table of the 28 races, the professions open to each, and the race list's names.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,19 +15,6 @@
 namespace png {
 
 inline constexpr std::size_t kRaceCount = 28;
-
-// The entries of the race list List1, in the order the sorted list shows them. Checked at
-// compile time against the race table: the same names, sorted.
-// clang-format off
-inline constexpr auto kRaceNames = std::to_array<std::string_view>({
-    "Beorniano",        "Cittadino",        "Contadino",        "Corsaro",
-    "Dorwinion",        "Dunedain",         "Dunlandiano",      "Elfo Noldor",
-    "Elfo Silvano",     "Elfo Sindar",      "Esterling",        "Haradrim",
-    "Hobbit",           "Lossoth",          "Mezzelfo",         "Mezzorco",
-    "Mezzotroll",       "Nano",             "Nùmenoreano Nero", "Olog-hai",
-    "Orchetto",         "Rohirrim",         "Troll",            "Umli",
-    "Uomo dei Boschi",  "Uruk-hai",         "Variag",           "Wose"});
-// clang-format on
 
 // One secondary skill of a race: the slot (2 or 3, the VariousSkill index that holds its value),
 // its name and its starting value. An entry with slot 0 is unused. An entry without a value
@@ -61,7 +49,56 @@ struct RaceRow {
 };
 
 // The 28 rows, one per race list entry.
-extern const std::array<RaceRow, kRaceCount> kRaceTable;
+// Columns: name; code in the roster; wpn: the stat of weapon 1 and 2 (0 "AG", 1 "FR"); spl: the
+// percent chance of a spell list; bg: background points; elf: the presence limit of the elf rule
+// (0 for none); the stat-bonus changes; ld: leadership ({} for none); the resistance rolls against
+// Essenza, Flusso, Veleni and Malattie; manoeuvre by armour; offense of weapon 1 and 2; the
+// general, subterfuge and magical skills; various: Percezione and Resistenza Fisica; the
+// secondary skills.
+// "Umli" has no second weapon stat of its own: 0, so that Weapon2Stat never keeps the previous
+// race's value.
+// clang-format off
+inline constexpr std::array<RaceRow, kRaceCount> kRaceTable = std::to_array<RaceRow>({
+    // name               code       wpn    spl bg elf  stat-bonus changes            ld    resistance rolls    manoeuvre             offense   general           subterfuge        magical   various   secondary skills
+    //                               1  2   %          FR   AG   CO   IN   IT   PR         Es   Fl   Vl   Ml    NA  CG  CR  CM  CP     1   2     0   1   2   3     0   1   2   3     0   1    Per  PF   {slot, name, value}
+    {"Hobbit",           "Hobbit   ", 0, 0,  0, 5, 0, {-20,  15,  15,   0,  -5,  -5}, {}, { 50,  20,  30,  15}, { 5,  0,  0,  0,  0}, {10, 10}, {10,  0,  0,  0}, { 0, 25,  5,  5}, { 0,  0}, {20, 12}, {{}}},
+    {"Umli",             "Umli     ", 1, 0,  5, 4, 0, {  5,   0,  10,   0,  -5,  -5}, {}, { 20,   0,   5,   5}, { 5, 15, 15,  0,  0}, {15,  5}, { 0,  0,  5,  0}, { 0,  5,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BD Freddo", 30}, {3, "BD Caldo", -15}}}},
+    {"Nano",             "Nano     ", 1, 0,  3, 4, 0, {  5,  -5,  15,   0,  -5,  -5}, {}, { 40,   0,  10,  10}, { 5,  0,  5, 15,  0}, {20,  5}, { 5,  0,  0,  0}, { 0,  0,  5,  5}, { 0,  0}, {10, 18}, {{{2, "TR Freddo", 30}, {3, "TR Caldo", 30}}}},
+    {"Wose",             "Wose     ", 0, 1,  5, 5, 0, {  0,   0,   5,   0,   0,  -5}, {}, { 20,   0,   0,   0}, { 5, 15,  0,  0,  0}, {20, 10}, {15,  0, 10,  0}, {10, 20,  0,  0}, { 0,  0}, { 5, 18}, {{{2, "Procurarsi Cibo", 15}}}},
+    {"Dunedain",         "Dunedain ", 1, 1, 10, 3, 0, {  5,   0,  10,   0,   0,   5}, {}, {  0,   0,   5,   5}, { 5,  0,  5, 10,  0}, {10,  5}, { 0,  5,  5,  0}, { 0,  0,  0,  0}, { 5,  5}, { 0, 18}, {{}}},
+    {"Beorniano",        "Beorniano", 1, 0,  3, 4, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0,  0,  0,  0}, {10,  5}, {10,  0, 10,  0}, { 0, 20,  0,  0}, { 0,  0}, { 5, 18}, {{{2, "Cambiare Forma", std::nullopt}}}},
+    {"Nùmenoreano Nero", "Nùm. Nero", 1, 0, 10, 3, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0,  0, 10,  0}, { 5,  5}, { 0,  5, 15,  0}, { 0,  0,  0,  0}, { 5,  5}, { 0, 12}, {{{2, "Navigare", 25}}}},
+    {"Corsaro",          "Corsaro   ",1, 1,  5, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0, 10,  0,  0}, {10,  5}, { 0,  0, 25,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0, 12}, {{{2, "Astronomia", 25}, {3, "Meteorologia", 25}}}},
+    {"Dorwinion",        "Dorwinion", 1, 0, 10, 5, 0, {  5,   0,   0,   0,   0,   0}, 15, {  0,   0,  30,   0}, { 5,  0,  5,  0,  0}, { 5,  5}, { 0, 10,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0,  6}, {{{2, "Remare", 10}}}},
+    {"Dunlandiano",      "Dunland. ", 1, 0,  2, 4, 0, {  5,   0,   0,   0,   0,   0}, 20, {  0,   0,   0,   0}, { 5,  0,  5,  0,  0}, {10, 10}, {25,  0,  5,  0}, { 0, 10,  0,  0}, { 0,  0}, { 5, 18}, {{{2, "Acrobazia", 20}}}},
+    {"Esterling",        "Esterling", 0, 1,  2, 4, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0,  0,  0,  0}, {10,  5}, { 0, 25,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "Addestramento", 20}, {3, "BO a Cavallo", 10}}}},
+    {"Haradrim",         "Haradrim ", 1, 0,  2, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  5,  0,  0,  0}, {10,  5}, { 0, 35,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BD Calore", 10}, {3, "BD Freddo", -10}}}},
+    {"Lossoth",          "Lossoth  ", 0, 1,  5, 4, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5, 15,  0,  0,  0}, {15, 10}, { 0,  0, 10,  0}, { 0, 20,  0,  0}, { 0,  0}, { 5, 18}, {{{2, "BD Calore", -20}, {3, "BD Freddo", 20}}}},
+    {"Rohirrim",         "Rohirrim ", 1, 0,  3, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0,  5, 10,  0}, {10,  5}, { 0, 40,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BO a Cavallo", 20}}}},
+    {"Contadino",        "Contadino", 1, 1,  3, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  5,  5,  5,  0}, { 5,  5}, { 0,  5,  5,  0}, { 0,  5,  0,  0}, { 0,  0}, { 5, 12}, {{}}},
+    {"Cittadino",        "Cittadino", 1, 0, 15, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  0,  0,  0,  0}, { 5,  5}, { 0,  0,  5,  0}, { 0,  0,  0,  0}, { 5,  5}, { 5,  7}, {{}}},
+    {"Variag",           "Variag   ", 1, 0,  5, 4, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  5,  0,  0,  0}, {10,  5}, { 0, 20,  0,  0}, { 0,  5,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "BO a Cavallo", 10}, {3, "BO su Cammelli", 5}}}},
+    {"Uomo dei Boschi",  "U.Boschi ", 0, 1,  3, 5, 0, {  5,   0,   0,   0,   0,   0}, {}, {  0,   0,   0,   0}, { 5,  5,  0,  0,  0}, { 5,  5}, {15,  0,  5,  0}, { 0, 20,  0,  0}, { 0,  0}, { 5, 12}, {{{2, "Acrobazia", 20}, {3, "Sopravvivenza", 10}}}},
+    {"Mezzelfo",         "Mezzelfo ", 0, 1, 10, 3, 0, {  5,   5,   5,   0,   0,   5}, {}, {  0,   0,   5,  50}, { 5,  0,  5,  5,  0}, {10,  5}, { 5,  5,  5,  0}, { 0, 10,  0,  0}, { 5,  0}, { 5,  6}, {{{2, "BD Freddo", 5}}}},
+    {"Elfo Silvano",     "E.Silvano", 0, 1, 20, 4, 3, {  0,  10,   0,   0,   5,   5}, {}, {  0,   0,  10, 100}, { 5,  0,  0,  0,  0}, {15,  5}, {10,  5, 15,  0}, { 0, 20,  0,  0}, { 5,  0}, {15,  6}, {{{2, "Incantesimi Bardi", 10}}}},
+    {"Elfo Sindar",      "E.Sindar ", 0, 1, 30, 3, 2, {  0,  10,   5,   0,   5,  10}, {}, {  0,   0,  10, 100}, { 5,  0,  0,  0,  0}, {10,  5}, { 5,  5, 10,  0}, { 0, 15,  0,  0}, { 5,  5}, {15,  6}, {{}}},
+    {"Elfo Noldor",      "E.Noldor ", 0, 1, 40, 2, 1, {  0,  15,  10,   5,   5,  15}, {}, {  0,   0,  10, 100}, { 5,  0,  0,  0,  0}, { 5,  5}, { 0,  5, 10,  0}, { 0, 10,  0,  0}, {10,  5}, {15,  6}, {{{2, "BD Freddo", 20}}}},
+    {"Mezzorco",         "Mezzorco ", 1, 0,  0, 3, 0, {  5,   0,   5,   0,   0,  -5}, {}, {  0,   0,  10,   0}, { 5,  5, 15,  5,  0}, {15,  5}, { 5,  0,  0,  0}, { 5,  0,  0,  0}, { 0,  0}, { 0, 12}, {{}}},
+    {"Orchetto",         "Orchetto ", 1, 0,  0, 2, 0, {  5,  -5,  15, -10, -10, -10}, {}, {  0,   0,  20,   5}, { 5,  5, 15, 10,  0}, {15,  5}, { 5,  0,  0,  0}, { 5,  0,  0,  0}, { 0,  0}, { 0, 12}, {{}}},
+    {"Uruk-hai",         "Uruk-hai ", 1, 0,  0, 2, 0, { 10,   0,  20,   0,  -5, -10}, {}, {  0,   0,  20,   5}, { 5,  5, 15, 15,  0}, {20,  5}, { 5,  5,  0,  0}, { 5,  0,  0,  0}, { 0,  0}, { 5, 18}, {{}}},
+    {"Mezzotroll",       "1/2Troll ", 1, 0,  0, 2, 0, { 10,  -5,  10,  -5,  -5,  -5}, {}, {  0,   0,  15,   5}, { 5,  5, 10, 15,  0}, {20, 10}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0, 24}, {{}}},
+    {"Troll",            "Troll   ",  1, 0,  0, 1, 0, { 15, -10,  15, -15, -15, -10}, {}, {  0,   0,  30,  10}, { 5,  0,  0,  0,  0}, {15,  5}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 0, 30}, {{}}},
+    {"Olog-hai",         "Olog-hai ", 1, 0,  0, 1, 0, { 20,  -5,  15,  -5, -10, -10}, {}, {  0,   0,  20,  10}, { 5,  0,  0,  0,  0}, {25, 10}, { 5,  0,  0,  0}, { 0,  0,  0,  0}, { 0,  0}, { 5, 30}, {{}}},
+});
+// clang-format on
+
+// The entries of the race list List1: the names of the race table, sorted by their UTF-8 bytes.
+inline constexpr auto kRaceNames = [] {
+    std::array<std::string_view, kRaceCount> names{};
+    std::ranges::transform(kRaceTable, names.begin(), &RaceRow::Name);
+    std::ranges::sort(names);
+    return names;
+}();
 
 // The row whose name equals `name` exactly, or nullptr when there is none.
 const RaceRow* FindRaceRow(std::string_view name);

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "rules/final/Final.h"
 #include "support/OnEngine.h"
@@ -48,57 +50,84 @@ WindowState SmallSheet() {
     return state;
 }
 
-TEST(BackgroundOptions, EachFixedOptionChangesExactlyItsFigures) {
+// The option button whose caption is `caption`, or -1 when there is none.
+int ButtonCaptioned(std::string_view caption) {
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (BackgroundOptionCaption(i) == caption) return i;
+    }
+    return -1;
+}
+
+// Each button found by its caption, so that a caption moved to another option's row fails here.
+TEST(BackgroundOptions, EachOptionChangesExactlyWhatItsCaptionSays) {
     struct Case {
-        int index;
+        const char* caption;
         std::function<void(CharacterSheet&)> expect;
     };
+    // With every stat at 50 a raise of 2 moves no bonus: it changes its own stat alone.
     // clang-format off
     const Case cases[] = {
-        {6, [](auto& s) { s.Manoeuvre = {"30", "15", "0", "-15", "-30"}; }},
-        {7, [](auto& s) { s.Offense = {"47", "35"}; }},
-        {8, [](auto& s) { s.GeneralSkill = {"15", "16", "17", "18"}; }},
-        {9, [](auto& s) { s.SubterfugeSkill = {"25", "26", "27", "28"}; }},
-        {10, [](auto& s) { s.MagicalSkill = {"35", "36", "37"}; }},
-        {11, [](auto& s) {
+        {"+2 FR", [](auto& s) { s.Stat[kFR] = "52"; }},
+        {"+2 AG", [](auto& s) { s.Stat[kAG] = "52"; }},
+        {"+2 CO", [](auto& s) { s.Stat[kCO] = "52"; }},
+        {"+2 IN", [](auto& s) { s.Stat[kIN] = "52"; }},
+        {"+2 IT", [](auto& s) { s.Stat[kIT] = "52"; }},
+        {"+2 PR", [](auto& s) { s.Stat[kPR] = "52"; }},
+        {"+10 Movimento", [](auto& s) { s.Manoeuvre = {"30", "15", "0", "-15", "-30"}; }},
+        {"+5 Armi", [](auto& s) { s.Offense = {"47", "35"}; }},
+        {"+5 Generiche", [](auto& s) { s.GeneralSkill = {"15", "16", "17", "18"}; }},
+        {"+5 Sotterfugio", [](auto& s) { s.SubterfugeSkill = {"25", "26", "27", "28"}; }},
+        {"+5 Magiche", [](auto& s) { s.MagicalSkill = {"35", "36", "37"}; }},
+        // The weapons, "Incantesimi Base", "Bonus Difensivo" and "Incantesimi Diretti".
+        {"+5 BO/BD", [](auto& s) {
              s.Offense = {"47", "35"};
              s.Special[0] = "6";
              s.Special[2] = "8";
              s.MagicalSkill[2] = "37";
          }},
-        {12, [](auto& s) {
+        // "Seguire tracce" and "Percezione".
+        {"+10 Perc./Tracce", [](auto& s) {
              s.GeneralSkill[3] = "23";
              s.VariousSkill[0] = "50";
          }},
         // "Mago": 37 - 5 - 0 - 20 ("CO" bonus) leaves 12, half of it is 6.
-        {13, [](auto& s) { s.VariousSkill[1] = "43"; }},
-        {14, [](auto& s) { s.Special[1] = "12"; }},
-        {15, [](auto& s) { s.SpellLists = "2"; }},
-        {16, [](auto& s) {
+        {"+3 PF/Grado", [](auto& s) { s.VariousSkill[1] = "43"; }},
+        {"+10 Leadership", [](auto& s) { s.Special[1] = "12"; }},
+        {"+1 Lista Inc.", [](auto& s) { s.SpellLists = "2"; }},
+        // The four resistance rolls, Special 3 to 6.
+        {"+10 TR", [](auto& s) {
              s.Special[3] = "14";
              s.Special[4] = "15";
              s.Special[5] = "16";
              s.Special[6] = "17";
          }},
-        {17, [](auto& s) { s.PowerPoints = "3 + 2"; }},
-        {18, [](auto& s) {
+        {"Add. +2", [](auto& s) { s.PowerPoints = "3 + 2"; }},
+        {"Arma +15", [](auto& s) {
              s.Offense[0] = "57*";
              s.WeaponCaption[0] = "Arma 1° (AG) + 15";
          }},
     };
     // clang-format on
-    for (const auto& c : cases) {
-        SCOPED_TRACE("option " + std::to_string(c.index));
+    // Every option has its case, once: an option added needs its effect worked out here.
+    std::set<std::string_view> captions;
+    for (const Case& c : cases) EXPECT_TRUE(captions.insert(c.caption).second) << c.caption;
+    EXPECT_EQ(captions.size(), static_cast<std::size_t>(kOptionCount));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const int index = ButtonCaptioned(c.caption);
+        ASSERT_GE(index, 0) << "no option button is captioned so";
         auto state = SmallSheet();
+        state.sheet.Stat.fill("50");
         auto expected = state.sheet;
         expected.BackgroundPoints = "4";
         c.expect(expected);
 
-        Take(state, c.index);
+        Take(state, index);
 
         ExpectSheet(state.sheet, expected);
         for (int i = 0; i < kOptionCount; ++i) {
-            EXPECT_EQ(state.controls.OptionEnabled[static_cast<std::size_t>(i)], i != c.index)
+            EXPECT_EQ(state.controls.OptionEnabled[static_cast<std::size_t>(i)], i != index)
                 << "button " << i;
         }
     }
