@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "app/Keys.h"
 #include "app/RosterLayout.h"
 #include "app/columns/TabColumns.h"
 
@@ -311,10 +313,13 @@ QKeyCombination KeyOf(const QKeyEvent& event) {
     return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
 }
 
+bool IsKey(QKeyCombination key, const char* sequence) {
+    return QKeySequence(key) == QKeySequence(QString::fromLatin1(sequence));
+}
+
 // Desktops differ in which of the two keys their key scheme binds to redo.
 bool IsRedoKey(QKeyCombination key) {
-    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    return std::ranges::any_of(kRedoKeys, [key](const char* redo) { return IsKey(key, redo); });
 }
 
 }  // namespace
@@ -342,7 +347,7 @@ bool RosterBox::event(QEvent* event) {
         // The window binds the same keys to the sheet's undo: in the box they undo its text.
         auto* key_event = static_cast<QKeyEvent*>(event);
         const QKeyCombination key = KeyOf(*key_event);
-        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) || IsRedoKey(key)) {
+        if (IsKey(key, kUndoKey) || IsRedoKey(key)) {
             key_event->accept();
             return true;
         }

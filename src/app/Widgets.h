@@ -146,8 +146,8 @@ class WrapButton : public QPushButton {
 };
 
 // The roster box: a plain-text editor whose undo history the window extends with its own changes
-// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes; while the box
-// has the focus these three keys are its own, before any shortcut of the window. The
+// of the text. Both redo keys (Keys.h) redo, on every desktop, as the undo key undoes; while the
+// box has the focus these three keys are its own, before any shortcut of the window. The
 // continuation of a line too long for the box is indented by kHangingIndentText in the box's
 // font (see RosterLayout.h).
 class RosterBox : public QPlainTextEdit {

@@ -59,7 +59,8 @@ TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
     EXPECT_TRUE(Get("Command3")->isEnabled());
     EXPECT_TRUE(Get("List2")->isEnabled());
     EXPECT_EQ(Get<QListWidget>("List2")->count(), 0);
-    for (int i = 0; i < 19; ++i) EXPECT_FALSE(Get(QString("Command1_%1").arg(i))->isEnabled()) << i;
+    for (int i = 0; i < kOptionCount; ++i)
+        EXPECT_FALSE(Get(QString("Command1_%1").arg(i))->isEnabled()) << i;
     EXPECT_FALSE(Get("Command6")->isVisible());
     EXPECT_TRUE(Get<QListWidget>("List1")->selectedItems().isEmpty());
     ExpectMirrors(*window_, engine_);

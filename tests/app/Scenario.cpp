@@ -12,7 +12,6 @@
 
 #include "app/Form1.h"
 #include "app/RosterBoxText.h"
-#include "rules/race/RaceTable.h"
 #include "sheet/Fields.h"
 
 namespace png::app {
@@ -52,7 +51,10 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsRace(std::string_view name) { return OneOf(png::kRaceNames, name); }
+bool IsRace(std::string_view name) {
+    const auto names = Engine::RaceNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 // Thrown inside the parser for the line being parsed.
 struct LineError : std::runtime_error {
@@ -118,7 +120,10 @@ ScenarioAction ParseLine(std::string_view line) {
                                 std::all_of(index.begin(), index.end(),
                                             [](char c) { return c >= '0' && c <= '9'; });
             const int n = digits ? std::stoi(std::string(index)) : -1;
-            if (n < 0 || n > 18) throw LineError("Command1 needs an index from 0 to 18");
+            if (n < 0 || n >= kOptionCount) {
+                throw LineError("Command1 needs an index from 0 to " +
+                                std::to_string(kOptionCount - 1));
+            }
             return {Verb::kClickOption, Text(name), n};
         }
         if (!index.empty()) throw LineError("'click " + std::string(name) + "' takes no index");
@@ -345,7 +350,7 @@ std::string DumpWindow(const Form1& window) {
     AppendBool(out, "Command3Enabled", Child<QWidget>(window, "Command3")->isEnabled());
     AppendKey(out, "Command1Enabled");
     out += '[';
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < kOptionCount; ++i) {
         if (i > 0) out += ',';
         out += Child<QWidget>(window, QStringLiteral("Command1_%1").arg(i))->isEnabled() ? "true"
                                                                                          : "false";
