@@ -153,6 +153,9 @@ void Form1::BuildFigureRows() {
         // The box's description is its figure (see Accessibility.h); the caption's is the hint.
         const QString hint = Text(FigureHint(row.field, row.index));
         box->SetHint(hint);
+        QList<QRect> covers;
+        for (const TwipRect& rect : ControlsAbove(row)) covers << ToPixels(rect);
+        box->SetCovers(std::move(covers));
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
         if (caption != nullptr) {
             caption->setToolTip(ToolTipLines(hint));

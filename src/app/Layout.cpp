@@ -206,4 +206,15 @@ const char* FigureHint(Field field, int index) {
     return row != nullptr ? row->hint : nullptr;
 }
 
+std::vector<TwipRect> ControlsAbove(const FigureRow& row) {
+    std::vector<TwipRect> above;
+    for (const ControlRow& control : kControls) {
+        if (control.frame == row.frame) above.push_back(control.rect);
+    }
+    if (row.frame == kOptionFrame) {
+        for (const OptionButtonRow& button : kOptionButtons) above.push_back(button.rect);
+    }
+    return above;
+}
+
 }  // namespace png::app

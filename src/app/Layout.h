@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sheet/CharacterSheet.h"
 #include "sheet/Fields.h"
@@ -74,6 +75,10 @@ extern const std::array<FigureRow, kFigureRowCount> kFigureRows;
 // the tooltip of the box and of its caption, and the caption's description for screen readers.
 // Every value box of the layout has one; nullptr for an entry that no box shows.
 const char* FigureHint(Field field, int index);
+
+// The places of the controls that lie above the value box of `row`: every control of the
+// layout in the same frame, since the window builds them after the figure rows.
+std::vector<TwipRect> ControlsAbove(const FigureRow& row);
 
 // The roster box's legend, its tooltip: kRosterLegendTitle, then for each column of the roster's
 // header the column's name as the header writes it (blanks around it trimmed, inner runs of blanks

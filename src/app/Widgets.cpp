@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "app/Keys.h"
 #include "app/RosterLayout.h"
@@ -203,26 +204,24 @@ void ValueBox::SetHint(const QString& hint) {
     UpdateToolTip();
 }
 
+void ValueBox::SetCovers(QList<QRect> covers) {
+    covers_ = std::move(covers);
+    UpdateToolTip();
+}
+
 QRectF ValueBox::TextRoom() const {
     QRectF room(contentsRect());
-    if (const QWidget* parent = parentWidget()) {
-        // Siblings later in the list are stacked above the box.
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
-            const auto* other = qobject_cast<const QWidget*>(siblings[i]);
-            if (other == nullptr || !other->isVisibleTo(parent)) continue;
-            // Only a control across the whole height hides part of the figure; rows of the
-            // layout overlap their neighbours by a pixel.
-            const QRectF cover(other->geometry().translated(-pos()));
-            if (!cover.intersects(room) || cover.top() > room.top() ||
-                cover.bottom() < room.bottom()) {
-                continue;
-            }
-            if (cover.left() <= room.left()) {
-                room.setLeft(std::max(room.left(), cover.right()));
-            } else if (cover.right() >= room.right()) {
-                room.setRight(std::min(room.right(), cover.left()));
-            }
+    for (const QRect& covering : covers_) {
+        // Only a control across the whole height hides part of the figure; rows of the layout
+        // overlap their neighbours by a pixel.
+        const QRectF cover(covering.translated(-pos()));
+        if (!cover.intersects(room) || cover.top() > room.top() || cover.bottom() < room.bottom()) {
+            continue;
+        }
+        if (cover.left() <= room.left()) {
+            room.setLeft(std::max(room.left(), cover.right()));
+        } else if (cover.right() >= room.right()) {
+            room.setRight(std::min(room.right(), cover.left()));
         }
     }
     return room.adjusted(kFigurePadding, 0, -kFigurePadding, 0);
