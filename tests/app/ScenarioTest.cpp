@@ -44,12 +44,14 @@ TEST(ScenarioParse, ReadsEveryActionAndSkipsBlankAndCommentLines) {
 
 TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
     struct Case {
-        const char* line;
+        std::string line;
     };
+    // The first option index past the last button.
+    const std::string past_last_option = "click Command1 " + std::to_string(kOptionCount);
     // clang-format off
     const Case cases[] = {
         {"click Command5"},        {"profession Ladro"},     {"race Elfo"},
-        {"race nano"},             {"race Nano "},           {"click Command1 19"},
+        {"race nano"},             {"race Nano "},           {past_last_option},
         {"click Command1"},        {"click Command1 x"},     {"click Command1 -1"},
         {"click List1"},           {"click Command3 2"},     {"dump now"},
         {"enter 2"},               {"type"},                 {"type a\\x"},
@@ -109,7 +111,7 @@ TEST(ScenarioDriver, PlaysTheExampleAndPrintsOneLineWithEveryKeyInOrder) {
         {"SecondarySkillName", 2}, {"Special", 7}, {"Level", -1}, {"PowerPoints", -1},
         {"SpellLists", -1}, {"BackgroundPoints", -1}, {"RealmName", -1}, {"Label24", -1},
         {"List1Selected", -1}, {"List2Items", -3}, {"List2Selected", -1}, {"List2Enabled", -2},
-        {"Command2Enabled", -2}, {"Command3Enabled", -2}, {"Command1Enabled", 19},
+        {"Command2Enabled", -2}, {"Command3Enabled", -2}, {"Command1Enabled", kOptionCount},
         {"Command6Visible", -2}, {"RTBox1", -1},
     };
     // clang-format on
