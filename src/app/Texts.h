@@ -5,7 +5,8 @@
 //
 // A hint that names a key takes the key from Keys.h; a hint that states a rule's figure (an
 // amount, a threshold, which figures a bonus feeds) is checked against the rules by
-// tests/app/HintsTest.cpp, which fails when one of them drifts from the other.
+// tests/app/HintFactsTest.cpp, which fails when one of them drifts from the other. A text that
+// names something only known at run time (a key, a level) is a function returning the QString.
 #pragma once
 
 #include <QString>
