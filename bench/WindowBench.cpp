@@ -16,6 +16,7 @@
 
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
+#include "app/Keys.h"
 #include "app/Layout.h"
 #include "app/Program.h"
 #include "app/printing/PrintRunner.h"

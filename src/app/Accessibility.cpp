@@ -6,8 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 
-#include "app/Form1.h"
-#include "app/Layout.h"
+#include "app/Keys.h"
 #include "app/Widgets.h"
 
 namespace png::app {
@@ -58,27 +57,21 @@ class HiddenAccessible : public QAccessibleWidget {
 
 template <typename T>
 bool Is(const QString& key) {
-    return key == QLatin1String(T::staticMetaObject.className());
+    return key == QLatin1StringView(T::staticMetaObject.className());
 }
 
-QAccessibleInterface* Factory(const QString& key, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* AccessibleInterface(const QString& key, QObject* object,
+                                          QLatin1StringView window_class) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     if (Is<ValueBox>(key)) return new FigureAccessible(widget);
     if (Is<ClickLabel>(key)) return new ThresholdAccessible(widget);
     if (Is<HoverArea>(key)) return new HiddenAccessible(widget);
     // A plain widget would pass for a mere client area; desktops announce windows.
-    if (Is<Form1>(key)) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (key == window_class) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibleFactory() {
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
 }
 
 void ShowFigureToAssistiveTech(QWidget* box, const QString& figure) {

@@ -19,14 +19,13 @@
 #include <utility>
 
 #include "app/Accessibility.h"
+#include "app/Keys.h"
 #include "app/RosterBoxText.h"
 #include "app/RosterTabStops.h"
+#include "app/Texts.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
 #include "app/printing/PrintMessages.h"
-#include "roster/Roster.h"
-#include "rules/final/Final.h"
-#include "rules/race/RaceTable.h"
 
 namespace png::app {
 
@@ -38,22 +37,6 @@ QString Text(std::string_view utf8) {
 
 // No field ever holds a line break, so the first refresh writes every bound label.
 const std::string kNeverShown = "\n";
-
-// The question before the roster is lost with the window, and its two answers.
-constexpr const char* kDiscardRosterQuestion =
-    "L'elenco dei PNG non è salvato da nessuna parte: chiudendo il programma andrà perso.";
-constexpr const char* kDiscardRosterGoOn = "Chiudi";
-constexpr const char* kDiscardRosterKeep = "Annulla";
-
-// What the user is told when a click is taken back because a figure would pass what the sheet
-// holds (32767 at most) at the character's level.
-constexpr const char* kProfessionLevelTooHigh =
-    "Il livello è troppo alto per questa professione: alcuni valori supererebbero 32767, il "
-    "massimo che la scheda può contenere. La professione non è stata scelta: abbassa il livello "
-    "con \"-\" e sceglila di nuovo.";
-constexpr const char* kOptionLevelTooHigh =
-    "Il livello è troppo alto per questa opzione: alcuni valori supererebbero 32767, il massimo "
-    "che la scheda può contenere. L'opzione non è stata presa e il punto non è stato speso.";
 
 QColor Grey(int level) { return QColor(level, level, level); }
 
@@ -71,6 +54,17 @@ QLabel* MakeCaption(QWidget* parent, const QRect& rect) {
     caption->setTextFormat(Qt::PlainText);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return caption;
+}
+
+// Sets the control's tooltip and what a screen reader adds to its name: the hint, then what the
+// tooltip adds, each part once and none that only repeats the name.
+void SetHints(QWidget* widget, const QString& hint, const QString& tooltip, const QString& name) {
+    widget->setToolTip(ToolTipLines(tooltip));
+    QStringList description;
+    for (const QString& part : {hint, tooltip}) {
+        if (!part.isEmpty() && !description.contains(part) && part != name) description << part;
+    }
+    widget->setAccessibleDescription(description.join(u'\n'));
 }
 
 ValueBox* MakeValueBox(QWidget* parent, const QRect& rect) {
@@ -103,7 +97,7 @@ Form1::Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier, 
     setAutoFillBackground(true);
     // The window and its buttons share the grey; edges and shadows follow from it.
     setPalette(QPalette(Grey(kWindowGrey)));
-    InstallAccessibleFactory();
+    InstallAccessibleFactory<Form1>();
 
     BuildFrames();
     BuildFigureRows();
@@ -159,6 +153,9 @@ void Form1::BuildFigureRows() {
         // The box's description is its figure (see Accessibility.h); the caption's is the hint.
         const QString hint = Text(FigureHint(row.field, row.index));
         box->SetHint(hint);
+        QList<QRect> covers;
+        for (const TwipRect& rect : ControlsAbove(row)) covers << ToPixels(rect);
+        box->SetCovers(std::move(covers));
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
         if (caption != nullptr) {
             caption->setToolTip(ToolTipLines(hint));
@@ -216,17 +213,8 @@ void Form1::BuildControls() {
         }
         widget->setObjectName(Text(row.name));
         widget->setGeometry(ToPixels(row.rect));
-        widget->setToolTip(ToolTipLines(Text(row.tooltip)));
         if (*row.what != '\0') widget->setAccessibleName(Text(row.what));
-        // A screen reader hears the hint, then what the tooltip adds to the control's name.
-        QStringList description;
-        for (const char* part : {row.hint, row.tooltip}) {
-            if (*part != '\0' && !description.contains(Text(part)) &&
-                Text(part) != Text(row.what)) {
-                description << Text(part);
-            }
-        }
-        widget->setAccessibleDescription(description.join(u'\n'));
+        SetHints(widget, Text(row.hint), Text(row.tooltip), Text(row.what));
     }
     list1_ = findChild<SelectionList*>("List1");
     list2_ = findChild<SelectionList*>("List2");
@@ -241,7 +229,7 @@ void Form1::BuildControls() {
     new RosterTabStops(rtbox1_);
 
     QStringList races;
-    for (const auto& name : png::kRaceNames) races << Text(name);
+    for (const std::string_view name : Engine::RaceNames()) races << Text(name);
     list1_->ShowItems(races);
     // Races flow down in columns as wide as the list, which scrolls sideways.
     list1_->setFlow(QListView::TopToBottom);
@@ -256,6 +244,9 @@ void Form1::BuildControls() {
 
     command3_->setDefault(true);
     command6_->hide();
+    // The two hints that the window builds: from the roster's header, and naming a key.
+    SetHints(rtbox1_, Text(kRosterBoxHint), RosterLegend(), {});
+    SetHints(command6_, ResetHint(), ResetHint(), {});
 
     // The roster's buttons name the keys that press them from anywhere.
     for (const auto& [button, key] : {std::pair{command4_, kInsertKey}, {command5_, kPrintKey}}) {
@@ -269,12 +260,11 @@ void Form1::BuildControls() {
 void Form1::BuildOptionButtons() {
     QWidget* frame = ParentOf(kOptionFrame);
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
-        auto* button = new WrapButton(Text(BackgroundOptionCaption(static_cast<int>(i))), frame);
+        auto* button = new WrapButton(Text(Engine::OptionCaption(static_cast<int>(i))), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
         // A choice made by mistake is one key away from being taken back: the hint says so.
-        const QString hint =
-            QStringLiteral("%1.\n%2").arg(Text(kOptionButtons[i].hint), Text(kUndoTip));
+        const QString hint = QStringLiteral("%1.\n%2").arg(Text(kOptionHints[i]), UndoTip());
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
         command1_[i] = button;
@@ -486,12 +476,12 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
 bool Form1::RosterAtRisk() {
     TakeRosterEdits();
-    return !discard_confirmed_ && RosterHoldsMoreThanHeader(engine_.roster());
+    return !discard_confirmed_ && engine_.RosterHoldsWork();
 }
 
 bool Form1::ConfirmDiscardRoster() {
     discard_confirmed_ = notifier_.Confirm(windowTitle(), Text(kDiscardRosterQuestion),
-                                           Text(kDiscardRosterGoOn), Text(kDiscardRosterKeep));
+                                           Text(kGoOnAndClose), Text(kKeepAndCancel));
     return discard_confirmed_;
 }
 

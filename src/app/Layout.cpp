@@ -1,8 +1,12 @@
 // The main window's layout tables and the names of the labels that show the sheet's fields.
 #include "app/Layout.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "app/Texts.h"
+#include "engine/Engine.h"
 
 namespace png::app {
 
@@ -28,10 +32,6 @@ std::string LabelName(Field field, int index) {
     if (row.Indexed) name += "_" + std::to_string(index);
     return name;
 }
-
-// The frame whose caption names its two figures in short.
-constexpr const char* kPowerFrameTip =
-    "Punti magia (a sinistra) e liste di incantesimi conosciute (a destra)";
 
 // clang-format off
 constexpr auto kFrameTable = std::to_array<FrameRow>({
@@ -105,62 +105,25 @@ constexpr auto kFigureTable = std::to_array<FigureRow>({
     {11, Row(0), "Punti",                 kFixed,                 615, 255, F::kBackgroundPoints, 0,  840, 495, 255, "Punti"},
 });
 
-// What each figure is, as the tooltip of its value box and of its caption.
-struct FigureHintRow {
-    Field field;
-    int index;
-    const char* hint;
-};
-constexpr auto kFigureHintTable = std::to_array<FigureHintRow>({
-    // field               i  hint
-    {F::kStat,             0, "FR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Guerriero, che la porta ad almeno 90"},
-    {F::kStat,             1, "AG, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria dello Scout, che la porta ad almeno 90"},
-    {F::kStat,             2, "CO, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Ranger, che la porta ad almeno 90"},
-    {F::kStat,             3, "IN, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno dell'Essenza; è la caratteristica primaria del Mago, che la porta ad almeno 90"},
-    {F::kStat,             4, "IT, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno del Flusso; è la caratteristica primaria dell'Animista, che la porta ad almeno 90"},
-    {F::kStat,             5, "PR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Bardo, che la porta ad almeno 90"},
-    {F::kStat,             6, "AS, caratteristica tirata alla scelta della razza (da 1 a 101). Non ha bonus, la soglia di tiro non la riguarda e non entra in nessun altro valore"},
-    {F::kStatBonus,        0, "Bonus di FR, dal valore di FR e dalla razza. Entra nel movimento e manovra in corazza di maglia e di piastre e nel bonus offensivo delle armi segnate (FR)"},
-    {F::kStatBonus,        1, "Bonus di AG, dal valore di AG e dalla razza. Entra nel movimento e manovra senza armatura, in cuoio grezzo e in cuoio rinforzato, in Arrampicarsi, Nuotare, Incantesimi Diretti, Bonus Difensivo e nel bonus offensivo delle armi segnate (AG)"},
-    {F::kStatBonus,        2, "Bonus di CO, dal valore di CO e dalla razza. Entra in Resistenza Fisica, TR Veleni e TR Malattie"},
-    {F::kStatBonus,        3, "Bonus di IN, dal valore di IN e dalla razza. Entra in Seguire tracce, Scassinare, Lettura Rune e TR Essenza"},
-    {F::kStatBonus,        4, "Bonus di IT, dal valore di IT e dalla razza. Entra in Cavalcare, Disattivare trappole, Uso Oggetti Magici, Percezione e TR Flusso"},
-    {F::kStatBonus,        5, "Bonus di PR, dal valore di PR e dalla razza. Entra in Nascondersi e Leadership"},
-    {F::kSpecial,          0, "Incantesimi Base (IB): bonus per lanciare gli incantesimi base. Cresce con il livello per Mago e Animista (2 a livello) e per il Bardo (1 a livello); \"+5 BO/BD\" aggiunge 5"},
-    {F::kSpecial,          1, "Leadership: capacità di guidare e farsi seguire; comprende il bonus di PR"},
-    {F::kSpecial,          2, "Bonus Difensivo (BD): quanto il personaggio è difficile da colpire; comprende il bonus di AG"},
-    {F::kSpecial,          3, "Tiro resistenza (TR) contro gli incantesimi del regno dell'Essenza: il bonus con cui il personaggio vi resiste. Comprende il bonus di IN"},
-    {F::kSpecial,          4, "Tiro resistenza (TR) contro gli incantesimi del regno del Flusso: il bonus con cui il personaggio vi resiste. Comprende il bonus di IT"},
-    {F::kSpecial,          5, "Tiro resistenza (TR) contro i veleni: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
-    {F::kSpecial,          6, "Tiro resistenza (TR) contro le malattie: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
-    {F::kPowerPoints,      0, "Punti magia (PM): da 0 a 4 per livello secondo la caratteristica del regno (1 da 75, 2 da 95, 3 da 100, 4 a 102), moltiplicati per il livello. Dopo \"Add. +2\" sono seguiti da \" + 2\""},
-    {F::kSpellLists,       0, "Liste di incantesimi che il personaggio conosce"},
-    {F::kGeneralSkill,     0, "Bonus per arrampicarsi; comprende il bonus di AG"},
-    {F::kGeneralSkill,     1, "Bonus per cavalcare; comprende il bonus di IT"},
-    {F::kGeneralSkill,     2, "Bonus per nuotare; comprende il bonus di AG"},
-    {F::kGeneralSkill,     3, "Bonus per seguire le tracce; comprende il bonus di IN"},
-    {F::kSubterfugeSkill,  0, "Bonus per cogliere un avversario alle spalle; non prende il bonus di nessuna caratteristica"},
-    {F::kSubterfugeSkill,  1, "Bonus per nascondersi; comprende il bonus di PR"},
-    {F::kSubterfugeSkill,  2, "Bonus per scassinare serrature; comprende il bonus di IN"},
-    {F::kSubterfugeSkill,  3, "Bonus per disattivare trappole; comprende il bonus di IT"},
-    {F::kOffense,          0, "Bonus offensivo (BO) della prima arma; comprende il bonus della caratteristica tra parentesi (AG o FR). Dopo \"Arma +15\" porta un asterisco: 57*"},
-    {F::kOffense,          1, "Bonus offensivo (BO) della seconda arma; comprende il bonus della caratteristica tra parentesi (AG o FR)"},
-    {F::kVariousSkill,     0, "Bonus di percezione; comprende il bonus di IT"},
-    {F::kVariousSkill,     1, "Punti ferita (PF): i dadi da 10 tirati con la professione (al massimo 15), più il bonus di CO e 5; il Guerriero aggiunge 2 a livello"},
-    {F::kVariousSkill,     2, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
-    {F::kVariousSkill,     3, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
-    {F::kManoeuvre,        0, "Movimento e manovra (MM) senza armatura; comprende il bonus di AG"},
-    {F::kManoeuvre,        1, "Movimento e manovra (MM) in cuoio grezzo; comprende il bonus di AG e la penalità dell'armatura, -15"},
-    {F::kManoeuvre,        2, "Movimento e manovra (MM) in cuoio rinforzato; comprende il bonus di AG e la penalità dell'armatura, -30"},
-    {F::kManoeuvre,        3, "Movimento e manovra (MM) in corazza di maglia; comprende il bonus di FR e la penalità dell'armatura, -45"},
-    {F::kManoeuvre,        4, "Movimento e manovra (MM) in corazza di piastre; comprende il bonus di FR e la penalità dell'armatura, -60"},
-    {F::kMagicalSkill,     0, "Bonus per leggere le rune; comprende il bonus di IN"},
-    {F::kMagicalSkill,     1, "Bonus per usare oggetti magici; comprende il bonus di IT"},
-    {F::kMagicalSkill,     2, "Incantesimi Diretti (ID): bonus per gli incantesimi scagliati contro un bersaglio; comprende il bonus di AG"},
-    {F::kLevel,            0, "Livello del personaggio: \"-\" e \"+\" (o Invio) lo cambiano finché non si sceglie la professione; resta per il personaggio seguente"},
-    {F::kRealmName,        0, "Regno della magia: Essenza (governato da IN) o Flusso (governato da IT); lo stabilisce la professione"},
-    {F::kBackgroundPoints, 0, "Punti di background ancora da spendere: ogni opzione qui sotto costa un punto e si prende una volta sola"},
-});
+QString RosterLegend() {
+    QStringList lines = {QString::fromUtf8(kRosterLegendTitle)};
+    const QString header = QString::fromStdString(Engine::RosterHeader()).trimmed();
+    const QStringList columns = header.split(u'\t');
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        // A column that no text describes still shows its name, and a test fails.
+        const char* what = k < std::ssize(kRosterColumnTexts) ? kRosterColumnTexts[k] : "";
+        lines << columns[k].simplified() + QStringLiteral(": ") + QString::fromUtf8(what);
+    }
+    QStringList armours;
+    for (int a = 0; a < kArmourCount; ++a) {
+        const std::string_view code = Engine::ArmourCode(static_cast<ArmourIndex>(a));
+        armours << QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())) + u' ' +
+                       QString::fromUtf8(kArmourTexts[static_cast<std::size_t>(a)]);
+    }
+    lines << QStringLiteral("%1: %2").arg(QString::fromUtf8(kArmourCodesTitle),
+                                          armours.join(QStringLiteral(", ")));
+    return lines.join(u'\n');
+}
 
 constexpr const FigureHintRow* FindFigureHint(Field field, int index) {
     for (const FigureHintRow& row : kFigureHintTable) {
@@ -169,68 +132,43 @@ constexpr const FigureHintRow* FindFigureHint(Field field, int index) {
     return nullptr;
 }
 
-// What a click on the roll-threshold label does; the label's description is its figure.
-constexpr const char* kThresholdTip =
-    "Soglia di tiro: FR, AG, CO, IN, IT e PR si ritirano finché non la raggiungono. Un clic la "
-    "alza di 2 (dopo 102 torna a 20); vale dalla prossima razza scelta";
-
-// The roster box's legend: its columns, in the order of the header, and the armour codes.
-constexpr const char* kRosterLegend =
-    "Elenco dei PNG: una riga per personaggio, le colonne separate da tabulazioni.\n"
-    "Razza Prof.: razza e professione\n"
-    "Lvl.: livello\n"
-    "BO: bonus offensivo della prima / della seconda arma (57* dopo \"Arma +15\")\n"
-    "BD Ag: bonus difensivo / bonus di AG\n"
-    "PF: punti ferita (Resistenza Fisica)\n"
-    "TA:MM: armatura scelta per il personaggio e il suo movimento e manovra\n"
-    "IB / ID: Incantesimi Base / Incantesimi Diretti\n"
-    "Per/Nsc: Percezione / Nascondersi\n"
-    "PM/Lst: punti magia / liste di incantesimi (6 + 2 dopo \"Add. +2\")\n"
-    "Fr / Cav: bonus di FR / Cavalcare\n"
-    "Es.Fl.Vl.Ml: tiri resistenza contro Essenza, Flusso, veleni e malattie\n"
-    "Armature: NA nessuna, CG cuoio grezzo, CR cuoio rinforzato, CM corazza di maglia, "
-    "CP corazza di piastre";
-
-// What "<<   Reset" does, and how to take it back.
-constexpr const char* kResetHint =
-    "Riporta l'elenco alla sola intestazione. Ctrl+Z nel riquadro dell'elenco lo riporta com'era, "
-    "righe e modifiche a mano comprese";
-
+// The roster box's tooltip (its legend) and that of "<<   Reset" are built by the window from the
+// roster's header and the keys (RosterLegend, ResetHint).
 constexpr auto kControlTable = std::to_array<ControlRow>({
     // name       kind                   frame  x     y     w     h      text          tooltip        what              hint
-    {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          "Le frecce e Spazio scelgono la razza"},
-    {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione", "Professione",    "Le frecce e Spazio scelgono la professione"},
-    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           kRosterLegend, "Elenco dei PNG", "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente"},
-    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          "",            "",               "Diminuisce il livello"},
-    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          "",            "",               "Aumenta il livello, anche con Invio"},
-    {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               "Aggiunge il personaggio all'elenco"},
-    {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               "Stampa l'elenco"},
-    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", kResetHint,    "",               kResetHint},
+    {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          kRaceListHint},
+    {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione", "Professione",    kProfessionListHint},
+    {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           "",            "Elenco dei PNG", kRosterBoxHint},
+    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          "",            "",               kLevelDownHint},
+    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          "",            "",               kLevelUpHint},
+    {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               kInsertHint},
+    {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               kPrintHint},
+    {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", "",            "",               ""},
     {"Label24",  Kind::kThresholdLabel,  1, {1320, 1920,  372,  252}, "",           kThresholdTip, "Soglia di tiro", ""},
     {"Label25",  Kind::kHotArea,         0, {8640, 6120,  972,  372}, "",           "",            "",               ""},
 });
 
 constexpr auto kOptionButtonTable = std::to_array<OptionButtonRow>({
-    // x     y     w     h     hint, for the option of that index (its caption at the end)
-    {{ 120,  600,  615,  372}, "Spende un punto per aumentare FR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 0 "+2 FR"
-    {{ 720,  600,  615,  372}, "Spende un punto per aumentare AG di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 1 "+2 AG"
-    {{ 120,  960,  615,  372}, "Spende un punto per aumentare CO di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 2 "+2 CO"
-    {{ 720,  960,  615,  372}, "Spende un punto per aumentare IN di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 3 "+2 IN"
-    {{ 120, 1320,  615,  372}, "Spende un punto per aumentare IT di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 4 "+2 IT"
-    {{ 720, 1320,  615,  372}, "Spende un punto per aumentare PR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono"},  // 5 "+2 PR"
-    {{ 120, 1680, 1215,  255}, "Spende un punto per aggiungere 10 a Movimento e Manovra in ogni armatura"},  // 6 "+10 Movimento"
-    {{ 120, 1920, 1215,  255}, "Spende un punto per aggiungere 5 al bonus offensivo di entrambe le armi"},  // 7 "+5 Armi"
-    {{ 120, 2160, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità generica"},  // 8 "+5 Generiche"
-    {{ 120, 2400, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità di sotterfugio"},  // 9 "+5 Sotterfugio"
-    {{ 120, 2640, 1215,  255}, "Spende un punto per aggiungere 5 a ogni abilità magica"},  // 10 "+5 Magiche"
-    {{ 120, 2880, 1215,  255}, "Spende un punto per aggiungere 5 ai bonus offensivi, al bonus difensivo, agli incantesimi base e a quelli diretti"},  // 11 "+5 BO/BD"
-    {{ 120, 3120, 1215,  495}, "Spende un punto per aggiungere 10 a Percezione e a Seguire tracce"},  // 12 "+10 Perc./Tracce"
-    {{ 120, 3600, 1215,  255}, "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita tirati con i dadi"},  // 13 "+3 PF/Grado"
-    {{ 120, 3840, 1215,  255}, "Spende un punto per aggiungere 10 a Leadership"},  // 14 "+10 Leadership"
-    {{ 120, 4080, 1215,  255}, "Spende un punto per aggiungere una lista di incantesimi"},  // 15 "+1 Lista Inc."
-    {{ 120, 4320, 1215,  255}, "Spende un punto per aggiungere 10 a ciascuno dei quattro tiri resistenza"},  // 16 "+10 TR"
-    {{ 120, 4560,  615,  495}, "Spende un punto per aggiungere \" + 2\" ai punti magia"},  // 17 "Add. +2"
-    {{ 720, 4560,  615,  495}, "Spende un punto per aggiungere 15 al bonus offensivo della prima arma, segnato con *"},  // 18 "Arma +15"
+    // x     y     w     h        for the option of that index (its caption at the end)
+    {{ 120,  600,  615,  372}},  // 0 "+2 FR"
+    {{ 720,  600,  615,  372}},  // 1 "+2 AG"
+    {{ 120,  960,  615,  372}},  // 2 "+2 CO"
+    {{ 720,  960,  615,  372}},  // 3 "+2 IN"
+    {{ 120, 1320,  615,  372}},  // 4 "+2 IT"
+    {{ 720, 1320,  615,  372}},  // 5 "+2 PR"
+    {{ 120, 1680, 1215,  255}},  // 6 "+10 Movimento"
+    {{ 120, 1920, 1215,  255}},  // 7 "+5 Armi"
+    {{ 120, 2160, 1215,  255}},  // 8 "+5 Generiche"
+    {{ 120, 2400, 1215,  255}},  // 9 "+5 Sotterfugio"
+    {{ 120, 2640, 1215,  255}},  // 10 "+5 Magiche"
+    {{ 120, 2880, 1215,  255}},  // 11 "+5 BO/BD"
+    {{ 120, 3120, 1215,  495}},  // 12 "+10 Perc./Tracce"
+    {{ 120, 3600, 1215,  255}},  // 13 "+3 PF/Grado"
+    {{ 120, 3840, 1215,  255}},  // 14 "+10 Leadership"
+    {{ 120, 4080, 1215,  255}},  // 15 "+1 Lista Inc."
+    {{ 120, 4320, 1215,  255}},  // 16 "+10 TR"
+    {{ 120, 4560,  615,  495}},  // 17 "Add. +2"
+    {{ 720, 4560,  615,  495}},  // 18 "Arma +15"
 });
 // clang-format on
 static_assert(kFrameTable.size() == kFrameCount);
@@ -266,6 +204,17 @@ const std::array<OptionButtonRow, kOptionCount> kOptionButtons = kOptionButtonTa
 const char* FigureHint(Field field, int index) {
     const FigureHintRow* row = FindFigureHint(field, index);
     return row != nullptr ? row->hint : nullptr;
+}
+
+std::vector<TwipRect> ControlsAbove(const FigureRow& row) {
+    std::vector<TwipRect> above;
+    for (const ControlRow& control : kControls) {
+        if (control.frame == row.frame) above.push_back(control.rect);
+    }
+    if (row.frame == kOptionFrame) {
+        for (const OptionButtonRow& button : kOptionButtons) above.push_back(button.rect);
+    }
+    return above;
 }
 
 }  // namespace png::app

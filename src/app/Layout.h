@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sheet/CharacterSheet.h"
 #include "sheet/Fields.h"
@@ -74,6 +76,16 @@ extern const std::array<FigureRow, kFigureRowCount> kFigureRows;
 // Every value box of the layout has one; nullptr for an entry that no box shows.
 const char* FigureHint(Field field, int index);
 
+// The places of the controls that lie above the value box of `row`: every control of the
+// layout in the same frame, since the window builds them after the figure rows.
+std::vector<TwipRect> ControlsAbove(const FigureRow& row);
+
+// The roster box's legend, its tooltip: kRosterLegendTitle, then for each column of the roster's
+// header the column's name as the header writes it (blanks around it trimmed, inner runs of blanks
+// as one) and what kRosterColumnTexts says it holds, then kArmourCodesTitle and each armour's code
+// with kArmourTexts' name for it. One line for each.
+QString RosterLegend();
+
 // The controls that are neither captions nor value boxes, in the order they are created.
 enum class Kind : int { kList, kRosterBox, kButton, kThresholdLabel, kHotArea };
 struct ControlRow {
@@ -90,30 +102,11 @@ inline constexpr int kControlCount = 10;
 extern const std::array<ControlRow, kControlCount> kControls;
 
 // The background option buttons Command1(0..18) in Frame11, by index. Each button's caption is
-// its option's, from the engine (BackgroundOptionCaption).
+// its option's, from the engine (Engine::OptionCaption); its hint is kOptionHints' (Texts.h).
 struct OptionButtonRow {
     TwipRect rect;
-    const char* hint;  // what a click does: the button's tooltip and its screen-reader description
 };
 extern const std::array<OptionButtonRow, kOptionCount> kOptionButtons;
 inline constexpr int kOptionFrame = 11;
-
-// Keys that do what the pointer does on the two controls that no key reaches otherwise: a click on
-// the roll-threshold label, and a move over the hot area that reveals the reset button.
-inline constexpr const char* kThresholdKey = "Alt+S";
-inline constexpr const char* kRevealResetKey = "Alt+R";
-
-// Keys that work wherever the focus is: "Inserisci" (Alt and the first letter of its caption, as
-// a button's own key is on the desktop) and "Stampa" (the desktop's key for printing).
-inline constexpr const char* kInsertKey = "Alt+I";
-inline constexpr const char* kPrintKey = "Ctrl+P";
-
-// The sheet's undo and redo, wherever the focus is but in the roster box, where the same keys
-// undo and redo the roster's text.
-inline constexpr const char* kUndoKey = "Ctrl+Z";
-inline constexpr std::array<const char*, 2> kRedoKeys = {"Ctrl+Y", "Ctrl+Shift+Z"};
-// What the option buttons' hints add about taking a choice back.
-inline constexpr const char* kUndoTip =
-    "Ctrl+Z annulla l'ultima scelta fatta sulla scheda, Ctrl+Y la ripete";
 
 }  // namespace png::app

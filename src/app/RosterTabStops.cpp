@@ -37,7 +37,7 @@ TabColumns MakeColumns(const QPlainTextEdit& box) {
             widths->insert(std::move(text), width);
             return width;
         },
-        line_width, metrics.horizontalAdvance(QStringLiteral("00")));
+        line_width, metrics.horizontalAdvance(QString::fromUtf16(kColumnGapText)));
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ bool RosterTabStops::eventFilter(QObject* watched, QEvent* event) {
 void RosterTabStops::Rebuild() {
     columns_ = MakeColumns(*box_);
     QTextDocument* document = box_->document();
-    // Past the columns that the text sets, as on paper: a stop every eight digits.
+    // Past the columns that the text sets, as on paper.
     const double interval =
-        QFontMetricsF(box_->font()).horizontalAdvance(QStringLiteral("00000000"));
+        QFontMetricsF(box_->font()).horizontalAdvance(QString::fromUtf16(kTabIntervalText));
     // Every line runs from the left, whatever its script: a line that starts with right-to-left
     // text (a name in Arabic) then keeps its columns where the others have theirs, as on paper,
     // each cell still reading in its own direction. Laid out from the right, its TABs would be

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -12,7 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
+#include "app/Keys.h"
 #include "app/RosterLayout.h"
 #include "app/columns/TabColumns.h"
 
@@ -201,26 +204,24 @@ void ValueBox::SetHint(const QString& hint) {
     UpdateToolTip();
 }
 
+void ValueBox::SetCovers(QList<QRect> covers) {
+    covers_ = std::move(covers);
+    UpdateToolTip();
+}
+
 QRectF ValueBox::TextRoom() const {
     QRectF room(contentsRect());
-    if (const QWidget* parent = parentWidget()) {
-        // Siblings later in the list are stacked above the box.
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
-            const auto* other = qobject_cast<const QWidget*>(siblings[i]);
-            if (other == nullptr || !other->isVisibleTo(parent)) continue;
-            // Only a control across the whole height hides part of the figure; rows of the
-            // layout overlap their neighbours by a pixel.
-            const QRectF cover(other->geometry().translated(-pos()));
-            if (!cover.intersects(room) || cover.top() > room.top() ||
-                cover.bottom() < room.bottom()) {
-                continue;
-            }
-            if (cover.left() <= room.left()) {
-                room.setLeft(std::max(room.left(), cover.right()));
-            } else if (cover.right() >= room.right()) {
-                room.setRight(std::min(room.right(), cover.left()));
-            }
+    for (const QRect& covering : covers_) {
+        // Only a control across the whole height hides part of the figure; rows of the layout
+        // overlap their neighbours by a pixel.
+        const QRectF cover(covering.translated(-pos()));
+        if (!cover.intersects(room) || cover.top() > room.top() || cover.bottom() < room.bottom()) {
+            continue;
+        }
+        if (cover.left() <= room.left()) {
+            room.setLeft(std::max(room.left(), cover.right()));
+        } else if (cover.right() >= room.right()) {
+            room.setRight(std::min(room.right(), cover.left()));
         }
     }
     return room.adjusted(kFigurePadding, 0, -kFigurePadding, 0);
@@ -311,10 +312,13 @@ QKeyCombination KeyOf(const QKeyEvent& event) {
     return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
 }
 
+bool IsKey(QKeyCombination key, const char* sequence) {
+    return QKeySequence(key) == QKeySequence(QString::fromLatin1(sequence));
+}
+
 // Desktops differ in which of the two keys their key scheme binds to redo.
 bool IsRedoKey(QKeyCombination key) {
-    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    return std::ranges::any_of(kRedoKeys, [key](const char* redo) { return IsKey(key, redo); });
 }
 
 }  // namespace
@@ -342,7 +346,7 @@ bool RosterBox::event(QEvent* event) {
         // The window binds the same keys to the sheet's undo: in the box they undo its text.
         auto* key_event = static_cast<QKeyEvent*>(event);
         const QKeyCombination key = KeyOf(*key_event);
-        if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) || IsRedoKey(key)) {
+        if (IsKey(key, kUndoKey) || IsRedoKey(key)) {
             key_event->accept();
             return true;
         }

@@ -5,9 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QList>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -70,10 +72,10 @@ class SelectionList : public QListWidget {
 // can tell the figure from what it is (see Accessibility.h).
 //
 // The figure is drawn centred in the part of the box that shows: controls stacked above the box
-// that cover its ends (the level's "-" and "+") take that part away. A figure too wide for it is
-// drawn smaller, never cut or overflowing: smaller all round down to the least height that keeps
-// digits readable, narrower only from there on. The tooltip says what the figure is; while the
-// figure is drawn smaller, the tooltip's first line is the whole figure.
+// that cover its ends (the level's "-" and "+", as SetCovers names them) take that part away. A
+// figure too wide for it is drawn smaller, never cut or overflowing: smaller all round down to the
+// least height that keeps digits readable, narrower only from there on. The tooltip says what the
+// figure is; while the figure is drawn smaller, the tooltip's first line is the whole figure.
 class ValueBox : public QLabel {
     Q_OBJECT
   public:
@@ -83,6 +85,9 @@ class ValueBox : public QLabel {
     void ShowFigure(const QString& figure);
     // What the figure is, in the user's words: the tooltip's text.
     void SetHint(const QString& hint);
+    // The places, in the parent's coordinates, of the controls stacked above the box: those across
+    // its whole height hide the end of it that they cover.
+    void SetCovers(QList<QRect> covers);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +101,7 @@ class ValueBox : public QLabel {
     void UpdateToolTip();
 
     QString hint_;
+    QList<QRect> covers_;
 };
 
 // A label that emits `clicked` for a left-button press and release inside it, or for click().
@@ -146,8 +152,8 @@ class WrapButton : public QPushButton {
 };
 
 // The roster box: a plain-text editor whose undo history the window extends with its own changes
-// of the text. Ctrl+Y and Ctrl+Shift+Z both redo, on every desktop, as Ctrl+Z undoes; while the box
-// has the focus these three keys are its own, before any shortcut of the window. The
+// of the text. Both redo keys (Keys.h) redo, on every desktop, as the undo key undoes; while the
+// box has the focus these three keys are its own, before any shortcut of the window. The
 // continuation of a line too long for the box is indented by kHangingIndentText in the box's
 // font (see RosterLayout.h).
 class RosterBox : public QPlainTextEdit {

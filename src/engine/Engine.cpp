@@ -55,6 +55,16 @@ std::optional<ProfessionIndex> SelectedProfession(const ControlStates& controls)
 
 }  // namespace
 
+std::span<const std::string_view> Engine::RaceNames() { return kRaceNames; }
+
+std::string_view Engine::OptionCaption(int index) { return BackgroundOptionCaption(index); }
+
+const std::string& Engine::RosterHeader() { return png::RosterHeader(); }
+
+std::string_view Engine::ArmourCode(ArmourIndex armour) { return png::ArmourCode(armour); }
+
+bool Engine::RosterHoldsWork() const { return RosterHoldsMoreThanHeader(state_.roster); }
+
 Engine::Engine(RandomSource& random, std::string decimal_separator) : random_(random) {
     state_.convert = Conversions(std::move(decimal_separator));
 }

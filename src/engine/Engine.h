@@ -1,7 +1,9 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/WindowState.h"
 #include "sheet/RandomSource.h"
@@ -37,6 +39,19 @@ class Engine {
     const CharacterSheet& sheet() const { return state_.sheet; }
     const ControlStates& controls() const { return state_.controls; }
     const std::string& roster() const { return state_.roster; }
+
+    // What the window shows of the rules, which it knows only through the engine.
+    // The race list's entries, in the order the list shows them.
+    static std::span<const std::string_view> RaceNames();
+    // The caption of option button `index` (0 to kOptionCount - 1), which names what it gives.
+    static std::string_view OptionCaption(int index);
+    // The roster's header row, ending with CR LF: its columns separated by TABs.
+    static const std::string& RosterHeader();
+    // The roster's code of `armour` ("NA", "CG", "CR", "CM" or "CP").
+    static std::string_view ArmourCode(ArmourIndex armour);
+    // Whether the roster holds anything that is not part of its header row: a character row or a
+    // hand edit, which closing the window would lose.
+    bool RosterHoldsWork() const;
 
     // The sheet as it stands, with the random source's place: what Restore brings back.
     SheetSnapshot Snapshot() const;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/Keys.h"
 #include "app/Layout.h"
 
 namespace png::app::test {

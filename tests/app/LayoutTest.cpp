@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <QWindow>
 #include <cmath>
@@ -13,7 +14,6 @@
 #include "app/Layout.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
-#include "rules/final/Final.h"
 
 namespace png::app::test {
 namespace {
@@ -48,13 +48,37 @@ TEST_F(LayoutTest, EveryControlOfTheLayoutIsBuiltOnce) {
     EXPECT_EQ(names.size(), expected) << "two controls share a name";
 }
 
-// Each button shows the option that its click takes: the captions are the engine's own.
-TEST_F(LayoutTest, EachOptionButtonShowsTheEngineOptionOfItsIndex) {
+// Each option button, clicked, takes the option whose caption it shows: the sheet and the controls
+// then stand as the engine's own handler leaves them for the option of that caption. A button
+// built with another option's caption, or wired to another option, fails here.
+TEST_F(LayoutTest, EachOptionButtonTakesTheOptionItsCaptionNames) {
+    // A warrior of a race with background points: every option changes something of its own.
+    Play("race Nano\nprofession Guerriero");
+    QStringList captions;
     for (int i = 0; i < kOptionCount; ++i) {
-        SCOPED_TRACE(i);
         const auto* button = Get<QAbstractButton>(QStringLiteral("Command1_%1").arg(i));
-        EXPECT_EQ(button->text().toStdString(), BackgroundOptionCaption(i));
+        SCOPED_TRACE(button->text().toStdString());
+        captions << button->text();
+        int option = 0;
+        while (option < kOptionCount &&
+               button->text().toStdString() != Engine::OptionCaption(option)) {
+            ++option;
+        }
+        ASSERT_LT(option, kOptionCount) << "a caption that names no option";
+        // Options draw nothing, so the engine that runs the handler needs no random values.
+        png::test::CountingRandom no_draws;
+        Engine expected(no_draws, engine_.state());
+        ASSERT_EQ(expected.TakeBackgroundOption(option), ClickOutcome::kTaken);
+        Play(QStringLiteral("click Command1 %1").arg(i).toStdString());
+        EXPECT_EQ(engine_.sheet(), expected.sheet());
+        EXPECT_EQ(engine_.state().vars, expected.state().vars);
+        EXPECT_EQ(engine_.controls(), expected.controls());
+        // Back to the character before the click, for the next button.
+        QTest::keyClick(Get("List1"), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(Get("Command1_0")->isEnabled());
     }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), kOptionCount) << "two buttons show the same option";
 }
 
 // Every control lies wholly inside its frame, and every frame inside the window (but the invisible

@@ -12,7 +12,6 @@
 
 #include "app/Form1.h"
 #include "app/RosterBoxText.h"
-#include "rules/race/RaceTable.h"
 #include "sheet/Fields.h"
 
 namespace png::app {
@@ -52,7 +51,10 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsRace(std::string_view name) { return OneOf(png::kRaceNames, name); }
+bool IsRace(std::string_view name) {
+    const auto names = Engine::RaceNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 // Thrown inside the parser for the line being parsed.
 struct LineError : std::runtime_error {

@@ -47,10 +47,12 @@ TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
     struct Case {
         std::string line;
     };
+    // The first option index past the last button.
+    const std::string past_last_option = "click Command1 " + std::to_string(kOptionCount);
     // clang-format off
     const Case cases[] = {
         {"click Command5"},        {"profession Ladro"},     {"race Elfo"},
-        {"race nano"},             {"race Nano "},           {"click Command1 " + std::to_string(kOptionCount)},
+        {"race nano"},             {"race Nano "},           {past_last_option},
         {"click Command1"},        {"click Command1 x"},     {"click Command1 -1"},
         {"click List1"},           {"click Command3 2"},     {"dump now"},
         {"enter 2"},               {"type"},                 {"type a\\x"},

@@ -18,6 +18,12 @@ namespace png::app {
 // text in the roster's font, so that a continuation never starts where a row does.
 inline constexpr char16_t kHangingIndentText[] = u"0000";
 
+// The room added after the widest cell of a column: the advance of this text in the roster's font.
+inline constexpr char16_t kColumnGapText[] = u"00";
+// Past the columns that the text sets, a TAB stop at every advance of this text in the roster's
+// font, on screen as on paper.
+inline constexpr char16_t kTabIntervalText[] = u"00000000";
+
 // The advance of one cell's text, in the caller's length unit.
 using CellWidth = std::function<double(QStringView cell)>;
 
