@@ -193,6 +193,21 @@ static_assert(kFigureHintTable.size() == kFigureTable.size() &&
                                                      }) == 1;
                                       }),
               "every hint belongs to exactly one value box");
+// The stats' captions and names are the sheet's stat names: "FR", then "Bonus FR" for its bonus.
+static_assert(std::ranges::all_of(kFigureTable,
+                                  [](const FigureRow& row) {
+                                      const std::string_view what = row.what;
+                                      if (row.field == Field::kStat) {
+                                          return what == StatName(row.index) &&
+                                                 std::string_view(row.caption) == what;
+                                      }
+                                      if (row.field == Field::kStatBonus) {
+                                          return what.starts_with("Bonus ") &&
+                                                 what.substr(6) == StatName(row.index);
+                                      }
+                                      return true;
+                                  }),
+              "the stats' captions and names are the sheet's stat names");
 static_assert(kControlTable.size() == kControlCount);
 static_assert(kOptionButtonTable.size() == kOptionCount);
 
