@@ -1,6 +1,7 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/WindowState.h"
@@ -37,6 +38,10 @@ class Engine {
     const CharacterSheet& sheet() const { return state_.sheet; }
     const ControlStates& controls() const { return state_.controls; }
     const std::string& roster() const { return state_.roster; }
+
+    // A random source of its own at this engine's place, for trying choices on a copy of the
+    // engine (Engine(*copy, state())) without drawing from this one.
+    std::unique_ptr<RandomSource> CopyOfRandom() const { return random_.Copy(); }
 
     // The sheet as it stands, with the random source's place: what Restore brings back.
     SheetSnapshot Snapshot() const;
