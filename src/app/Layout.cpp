@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet/CharacterSheet.h"
+
 namespace png::app {
 
 namespace {
@@ -196,13 +198,23 @@ constexpr const char* kResetHint =
     "Riporta l'elenco alla sola intestazione. Ctrl+Z nel riquadro dell'elenco lo riporta com'era, "
     "righe e modifiche a mano comprese";
 
+// The level buttons' hints: the level's range, the hold and Enter.
+constexpr const char* kLevelDownTip =
+    "Un livello in meno (il livello va da 1 a 32767). Tenuto premuto, con il mouse o con Spazio, "
+    "continua sempre più veloce; Ctrl+Z annulla tutta la pressione";
+constexpr const char* kLevelUpTip =
+    "Un livello in più (il livello va da 1 a 32767), anche con Invio da qualunque punto della "
+    "finestra. Tenuto premuto, con il mouse o con Spazio, continua sempre più veloce; Ctrl+Z "
+    "annulla tutta la pressione";
+static_assert(kMaxLevel == 32767, "the level buttons' hints name the highest level");
+
 constexpr auto kControlTable = std::to_array<ControlRow>({
     // name       kind                   frame  x     y     w     h      text          tooltip        what              hint
     {"List1",    Kind::kList,            0, { 120,    0, 3732, 2892}, "",           "Razza",       "Razza",          "Le frecce e Spazio scelgono la razza"},
     {"List2",    Kind::kList,            0, { 120, 3000,  975, 1200}, "",           "Professione", "Professione",    "Le frecce e Spazio scelgono la professione"},
     {"RTBox1",   Kind::kRosterBox,       0, { 120, 5640, 9372,  732}, "",           kRosterLegend, "Elenco dei PNG", "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente"},
-    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          "",            "",               "Diminuisce il livello"},
-    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          "",            "",               "Aumenta il livello, anche con Invio"},
+    {"Command2", Kind::kButton,          9, { 120,  240,  255,  255}, "-",          kLevelDownTip, "",               "Diminuisce il livello"},
+    {"Command3", Kind::kButton,          9, { 600,  240,  255,  255}, "+",          kLevelUpTip,   "",               "Aumenta il livello, anche con Invio"},
     {"Command4", Kind::kButton,          0, {8040, 5280,  732,  312}, "Inserisci",  "",            "",               "Aggiunge il personaggio all'elenco"},
     {"Command5", Kind::kButton,          0, {8760, 5280,  732,  312}, "Stampa",     "",            "",               "Stampa l'elenco"},
     {"Command6", Kind::kButton,          0, {8640, 6120,  876,  312}, "<<   Reset", kResetHint,    "",               kResetHint},
