@@ -416,7 +416,10 @@ void Form1::StartLevelRun(QPushButton* button) {
     EndLevelRun();
     level_run_ = LevelRun{button, engine_.Snapshot(), ++level_runs_};
     level_held_.start();
-    button->setAutoRepeatInterval(LevelRepeatInterval(0));
+    // The first repeat comes after the delay, the second one interval later.
+    const int first_interval = LevelRepeatInterval(kLevelRepeatDelay);
+    level_due_ = kLevelRepeatDelay + first_interval;
+    button->setAutoRepeatInterval(first_interval);
 }
 
 void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
@@ -424,7 +427,15 @@ void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     if (!level_run_ || level_run_->button != button) StartLevelRun(button);
     Run([&] { (engine_.*handler)(); });
     if (button->isDown()) {
-        button->setAutoRepeatInterval(LevelRepeatInterval(level_held_.elapsed()));
+        // Each repeat has its time on the schedule, counted from the press: the wait set here is
+        // what is left, once the repeat already waiting has come, until the one after it is due.
+        // So the time between a repeat's timer and its handling never slows a hold down; after a
+        // stall, the repeats catch up at most kLevelRepeatCatchUp.
+        const qint64 waiting_at = level_held_.elapsed() + button->autoRepeatInterval();
+        level_due_ += LevelRepeatInterval(level_due_);
+        level_due_ = std::max(level_due_, waiting_at - kLevelRepeatCatchUp);
+        button->setAutoRepeatInterval(
+            static_cast<int>(std::max<qint64>(1, level_due_ - waiting_at)));
     } else {
         EndLevelRun();
     }

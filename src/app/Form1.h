@@ -132,6 +132,7 @@ class Form1 : public QWidget {
     std::optional<LevelRun> level_run_;
     int level_runs_ = 0;
     QElapsedTimer level_held_;  // since the press that began the hold under way
+    qint64 level_due_ = 0;      // when, after the press, the repeat after the waiting one is due
     PrintRunner& print_runner_;
     UserNotifier& notifier_;
 

@@ -23,6 +23,10 @@ inline constexpr std::array<LevelRepeatRow, 4> kLevelRepeat = {{
 }};
 // clang-format on
 
+// How far behind its schedule a hold may fall and still catch up, in milliseconds: after a stall
+// of the machine, the repeats come at most this much faster than the schedule, not all at once.
+inline constexpr int kLevelRepeatCatchUp = 50;
+
 // The interval from `kLevelRepeat` for a button held `held_ms` milliseconds.
 constexpr int LevelRepeatInterval(long long held_ms) {
     int interval = kLevelRepeat.front().interval_ms;

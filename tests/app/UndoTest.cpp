@@ -152,6 +152,14 @@ TEST_F(UndoTest, AHeldLevelButtonRepeatsAndIsOneStep) {
     EXPECT_EQ(level(), held_up + 1);
     PressOn("List1", kUndoKey);
     EXPECT_EQ(Sheet(), after_hold);
+
+    // The hints say so, with the level's range, and Enter for "+".
+    for (QPushButton* button : {minus, plus}) {
+        EXPECT_TRUE(button->toolTip().contains("da 1 a 32767")) << button->toolTip().toStdString();
+        EXPECT_TRUE(button->toolTip().contains("Tenuto premuto"))
+            << button->toolTip().toStdString();
+    }
+    EXPECT_TRUE(plus->toolTip().contains("Invio"));
 }
 
 TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {
