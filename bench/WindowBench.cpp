@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -67,6 +71,91 @@ std::vector<QPoint> VisibleRaceEntries(QListWidget* list) {
     return entries;
 }
 
+// The level the window shows.
+int ShownLevel() { return Child<QLabel>("Level")->text().toInt(); }
+
+// Gives the race list a click, so that the level buttons take clicks, and brings the level to
+// `level` with single clicks of "-" and "+" (and a hold of "+" for the long way up).
+void StartCharacterAtLevel(int level) {
+    auto* list1 = Child<QListWidget>("List1");
+    Click(list1->viewport(), EntryCentre(list1, kRace));
+    Settle();
+    auto* minus = Child<QPushButton>("Command2");
+    auto* plus = Child<QPushButton>("Command3");
+    if (level - ShownLevel() > 20) {
+        QTest::mousePress(plus, Qt::LeftButton);
+        while (ShownLevel() < level - 10) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::mouseRelease(plus, Qt::LeftButton);
+        Settle();
+    }
+    while (ShownLevel() > level) Click(minus, minus->rect().center());
+    while (ShownLevel() < level) Click(plus, plus->rect().center());
+    Settle();
+}
+
+// Holds `button` down with the mouse until the level shown reaches `target`, and reports how
+// long that took and the longest time the event loop went without a turn: a timer asks for one
+// every millisecond, and the longest wait between two of its calls is the loop's longest gap.
+void HoldUntilLevel(benchmark::State& state, QPushButton* button, int target) {
+    const bool up = ShownLevel() < target;
+    QElapsedTimer held;
+    QElapsedTimer since_turn;
+    qint64 longest_gap_ns = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest_gap_ns = std::max(longest_gap_ns, since_turn.nsecsElapsed());
+        since_turn.start();
+    });
+    since_turn.start();
+    probe.start();
+    held.start();
+    QTest::mousePress(button, Qt::LeftButton);
+    while (up ? ShownLevel() < target : ShownLevel() > target) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double seconds = static_cast<double>(held.nsecsElapsed()) / 1e9;
+    QTest::mouseRelease(button, Qt::LeftButton);
+    probe.stop();
+    Settle();
+    state.counters["held_s"] = seconds;
+    state.counters["longest_gap_ms"] = static_cast<double>(longest_gap_ns) / 1e6;
+}
+
+// The two holds run first: Google Benchmark's CSV report takes its counters' names from the
+// first run that it reports.
+
+// "+" held with the mouse from level 1 until the window shows 3000.
+void BM_WindowHoldPlus_1_to_3000(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartCharacterAtLevel(1);
+        state.ResumeTiming();
+        HoldUntilLevel(state, Child<QPushButton>("Command3"), 3000);
+    }
+}
+BENCHMARK(BM_WindowHoldPlus_1_to_3000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// "-" held with the mouse from level 1500 until the window shows 7.
+void BM_WindowHoldMinus_1500_to_7(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartCharacterAtLevel(1500);
+        state.ResumeTiming();
+        HoldUntilLevel(state, Child<QPushButton>("Command2"), 7);
+    }
+    // The level the benchmarks after these work at.
+    StartCharacterAtLevel(kLevel);
+}
+BENCHMARK(BM_WindowHoldMinus_1500_to_7)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
 // A race click, cycling through the races on show in the race list.
 void BM_WindowRaceClick(benchmark::State& state) {
     auto* list1 = Child<QListWidget>("List1");
@@ -101,8 +190,14 @@ void BM_WindowProfessionClick(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowProfessionClick);
 
-// Ctrl+Z or Ctrl+Y pressed with the focus on the race list, until the window has refreshed.
+// Ctrl+Z or Ctrl+Y pressed with the focus on the race list, until the window has refreshed. The
+// keys are the active window's: the window is made active first, since the print benchmark's
+// window, shown later, took that from it.
 void PressSheetKey(const char* key) {
+    if (QApplication::activeWindow() != g_window) {
+        g_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(g_window)) std::abort();
+    }
     auto* list1 = Child<QListWidget>("List1");
     list1->setFocus();
     QTest::keySequence(list1, QKeySequence(QString::fromLatin1(key)));
@@ -143,6 +238,34 @@ void BM_WindowRedo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowRedo);
+
+// Ctrl+Z taking back a hold of "+" from level 1 to about 600, one step of the sheet's history,
+// until the window shows level 1 again; the hold is taken again with Ctrl+Y outside the timing.
+void BM_WindowUndoHeldRun(benchmark::State& state) {
+    StartCharacterAtLevel(1);
+    auto* plus = Child<QPushButton>("Command3");
+    QTest::mousePress(plus, Qt::LeftButton);
+    while (ShownLevel() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::mouseRelease(plus, Qt::LeftButton);
+    Settle();
+    const int held_to = ShownLevel();
+    for (auto _ : state) {
+        PressSheetKey(kUndoKey);
+        state.PauseTiming();
+        const int undone_to = ShownLevel();
+        PressSheetKey(kRedoKeys[0]);
+        if (undone_to != 1 || ShownLevel() != held_to) {
+            const std::string error = "the hold to " + std::to_string(held_to) +
+                                      " was not one step: Ctrl+Z showed " +
+                                      std::to_string(undone_to);
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    StartCharacterAtLevel(kLevel);
+}
+BENCHMARK(BM_WindowUndoHeldRun);
 
 // Puts a roster of the header and 10,000 copies of the box's last row in the roster box, as a
 // hand edit, and lets the engine take it.

@@ -13,19 +13,23 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 #include <utility>
 
 #include "app/Accessibility.h"
 #include "app/Keys.h"
+#include "app/LevelRepeat.h"
 #include "app/RosterBoxText.h"
 #include "app/RosterTabStops.h"
 #include "app/Texts.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
 #include "app/printing/PrintMessages.h"
+#include "engine/LevelSearch.h"
 
 namespace png::app {
 
@@ -247,6 +251,8 @@ void Form1::BuildControls() {
     // The two hints that the window builds: from the roster's header, and naming a key.
     SetHints(rtbox1_, Text(kRosterBoxHint), RosterLegend(), {});
     SetHints(command6_, ResetHint(), ResetHint(), {});
+    SetHints(command2_, Text(kLevelDownHint), LevelDownTip(), {});
+    SetHints(command3_, Text(kLevelUpHint), LevelUpTip(), {});
 
     // The roster's buttons name the keys that press them from anywhere.
     for (const auto& [button, key] : {std::pair{command4_, kInsertKey}, {command5_, kPrintKey}}) {
@@ -287,19 +293,37 @@ void Form1::Wire() {
         auto outcome = ClickOutcome::kIgnored;
         Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
         if (outcome == ClickOutcome::kLevelTooHigh) {
-            notifier_.Warn(windowTitle(), Text(kProfessionLevelTooHigh));
+            // The click was taken back whole: the engine stands where the click found it.
+            const auto highest = HighestLevelForProfession(engine_, profession.toStdString());
+            notifier_.Warn(windowTitle(), ProfessionLevelTooHigh(highest));
         }
     });
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { Step([this] { engine_.LevelDown(); }); });
-    connect(command3_, &QPushButton::clicked, this,
-            [this] { Step([this] { engine_.LevelUp(); }); });
+    // "-" and "+" repeat while held, and a hold is one step of the sheet's history.
+    for (const auto& [button, handler] :
+         {std::pair{command2_, &Engine::LevelDown}, {command3_, &Engine::LevelUp}}) {
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(kLevelRepeatDelay);
+        connect(button, &QPushButton::pressed, this, [this, b = button] { StartLevelRun(b); });
+        connect(button, &QPushButton::clicked, this,
+                [this, b = button, h = handler] { LevelStep(b, h); });
+        connect(button, &QPushButton::released, this, [this, b = button] {
+            // A repeat releases and presses again with the button still down.
+            if (b->isDown() || !level_run_) return;
+            // A hold that ends on the button ends with a click, which comes right after this and
+            // ends the hold itself; one that ends elsewhere (the pointer off the button, the focus
+            // gone) has no click, and ends here once the events at hand are handled.
+            QTimer::singleShot(0, this, [this, number = level_run_->number] {
+                if (level_run_ && level_run_->number == number) EndLevelRun();
+            });
+        });
+    }
     for (std::size_t i = 0; i < command1_.size(); ++i) {
         connect(command1_[i], &QPushButton::clicked, this, [this, i] {
             auto outcome = ClickOutcome::kIgnored;
             Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
             if (outcome == ClickOutcome::kLevelTooHigh) {
-                notifier_.Warn(windowTitle(), Text(kOptionLevelTooHigh));
+                const auto highest = HighestLevelForOption(engine_, history_, static_cast<int>(i));
+                notifier_.Warn(windowTitle(), OptionLevelTooHigh(highest));
             }
         });
     }
@@ -336,12 +360,16 @@ void Form1::Wire() {
     // The sheet's undo and redo. The roster box claims the same keys for its own text while it
     // has the focus (RosterBox), so there they never get here.
     auto* undo_key = new QShortcut(QKeySequence(Text(kUndoKey)), this);
-    connect(undo_key, &QShortcut::activated, this,
-            [this] { Run([this] { history_.Undo(engine_); }); });
+    connect(undo_key, &QShortcut::activated, this, [this] {
+        EndLevelRun();
+        Run([this] { history_.Undo(engine_); });
+    });
     auto* redo_key = new QShortcut(this);
     redo_key->setKeys({QKeySequence(Text(kRedoKeys[0])), QKeySequence(Text(kRedoKeys[1]))});
-    connect(redo_key, &QShortcut::activated, this,
-            [this] { Run([this] { history_.Redo(engine_); }); });
+    connect(redo_key, &QShortcut::activated, this, [this] {
+        EndLevelRun();
+        Run([this] { history_.Redo(engine_); });
+    });
 
     // A "yes" to losing the roster holds only for the roster it was given for.
     connect(rtbox1_->document(), &QTextDocument::contentsChanged, this,
@@ -351,7 +379,45 @@ void Form1::Wire() {
 
 template <typename Handler>
 void Form1::Step(Handler&& handler) {
+    EndLevelRun();
     Run([&] { history_.Take(engine_, handler); });
+}
+
+void Form1::StartLevelRun(QPushButton* button) {
+    if (level_run_ && level_run_->button == button) return;
+    EndLevelRun();
+    level_run_ = LevelRun{button, engine_.Snapshot(), ++level_runs_};
+    level_held_.start();
+    // The first repeat comes after the delay, the second one interval later.
+    const int first_interval = LevelRepeatInterval(kLevelRepeatDelay);
+    level_due_ = kLevelRepeatDelay + first_interval;
+    button->setAutoRepeatInterval(first_interval);
+}
+
+void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
+    // A click that no press began (none comes from Qt's buttons) is a hold of its own.
+    if (!level_run_ || level_run_->button != button) StartLevelRun(button);
+    Run([&] { (engine_.*handler)(); });
+    if (button->isDown()) {
+        // Each repeat has its time on the schedule, counted from the press: the wait set here is
+        // what is left, once the repeat already waiting has come, until the one after it is due.
+        // So the time between a repeat's timer and its handling never slows a hold down; after a
+        // stall, the repeats catch up at most kLevelRepeatCatchUp.
+        const qint64 waiting_at = level_held_.elapsed() + button->autoRepeatInterval();
+        level_due_ += LevelRepeatInterval(level_due_);
+        level_due_ = std::max(level_due_, waiting_at - kLevelRepeatCatchUp);
+        button->setAutoRepeatInterval(
+            static_cast<int>(std::max<qint64>(1, level_due_ - waiting_at)));
+    } else {
+        EndLevelRun();
+    }
+}
+
+void Form1::EndLevelRun() {
+    if (!level_run_) return;
+    const SheetSnapshot before = std::move(level_run_->before);
+    level_run_.reset();
+    history_.Record(before, engine_.Snapshot());
 }
 
 template <typename Handler>
@@ -404,14 +470,9 @@ void Form1::Refresh() {
         ShowFigureToAssistiveTech(label24_, shown);
     }
 
-    command2_->setEnabled(controls.LevelButtonsEnabled);
-    command3_->setEnabled(controls.LevelButtonsEnabled);
-    for (std::size_t i = 0; i < command1_.size(); ++i) {
-        command1_[i]->setEnabled(controls.OptionEnabled[i]);
-    }
+    SwitchSheetControls(controls);
     command6_->setVisible(controls.ResetVisible);
 
-    list2_->setEnabled(controls.ProfessionListEnabled);
     if (controls.ProfessionItems != list2_items_shown_) {
         list2_items_shown_ = controls.ProfessionItems;
         QStringList items;
@@ -422,6 +483,40 @@ void Form1::Refresh() {
     list1_->ShowSelection(Text(controls.RaceSelected));
 
     RefreshRosterBox();
+}
+
+void Form1::SwitchSheetControls(const ControlStates& controls) {
+    std::vector<std::pair<QWidget*, bool>> sheet = {{list1_, true},
+                                                    {command2_, controls.LevelButtonsEnabled},
+                                                    {command3_, controls.LevelButtonsEnabled},
+                                                    {list2_, controls.ProfessionListEnabled}};
+    for (std::size_t i = 0; i < command1_.size(); ++i) {
+        sheet.emplace_back(command1_[i], controls.OptionEnabled[i]);
+    }
+    // Enabled first, so that the focus may go to a control that the same action enables.
+    for (const auto& [widget, enabled] : sheet) {
+        if (enabled) widget->setEnabled(true);
+    }
+    // Qt would move the focus from a control it disables along the whole window's order, which
+    // leads from the last option button into the roster box; the sheet's keys stay on the sheet.
+    QWidget* focus = focusWidget();
+    const auto at = std::ranges::find_if(sheet, [&](const auto& c) { return c.first == focus; });
+    if (at != sheet.end() && !at->second) {
+        const auto from = static_cast<std::size_t>(at - sheet.begin());
+        QWidget* next = nullptr;
+        for (std::size_t k = 1; k < sheet.size() && next == nullptr; ++k) {
+            const auto& [widget, enabled] = sheet[(from + k) % sheet.size()];
+            if (enabled && widget->isVisible()) next = widget;
+        }
+        if (next != nullptr) {
+            next->setFocus(Qt::OtherFocusReason);
+        } else {
+            focus->clearFocus();  // the window itself keeps the keys
+        }
+    }
+    for (const auto& [widget, enabled] : sheet) {
+        if (!enabled) widget->setEnabled(false);
+    }
 }
 
 void Form1::RefreshRosterBox() {

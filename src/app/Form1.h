@@ -1,8 +1,10 @@
 // The main window: every control of the engine, wired to the engine's handlers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,18 @@ class Form1 : public QWidget {
     // Ctrl+Z takes back when it changed something.
     template <typename Handler>
     void Step(Handler&& handler);
+    // "-" or "+" pressed: a hold begins, unless one of the same button is under way (the button
+    // repeats by pressing again, and the pointer may leave it and come back while held).
+    void StartLevelRun(QPushButton* button);
+    // A click of "-" or "+", the first, a repeat or the last of a hold: runs `handler`; while the
+    // button is held, the repeats come faster the longer it is held.
+    void LevelStep(QPushButton* button, void (Engine::*handler)());
+    // Ends the hold under way, if any: all its steps become one step of the sheet's history.
+    void EndLevelRun();
+    // The sheet's controls take their states from the engine. When the control with the focus
+    // is disabled, the focus goes to the next enabled control of the sheet in the keyboard's
+    // order (round to the race list), never out of the sheet to the roster box.
+    void SwitchSheetControls(const ControlStates& controls);
     // Hands the roster box's text to the engine when the user has edited it (typed, pasted,
     // undone or redone) since the engine last had it.
     void TakeRosterEdits();
@@ -106,8 +120,19 @@ class Form1 : public QWidget {
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();
 
+    // A hold of "-" or "+" under way: the sheet before it, recorded as one step when it ends.
+    struct LevelRun {
+        QPushButton* button;
+        SheetSnapshot before;
+        int number;  // tells the end of an earlier hold, which may come late, from this one
+    };
+
     Engine& engine_;
     SheetHistory history_;  // the steps taken on the sheet since the window loaded
+    std::optional<LevelRun> level_run_;
+    int level_runs_ = 0;
+    QElapsedTimer level_held_;  // since the press that began the hold under way
+    qint64 level_due_ = 0;      // when, after the press, the repeat after the waiting one is due
     PrintRunner& print_runner_;
     UserNotifier& notifier_;
 

@@ -2,14 +2,15 @@
 #include "app/Program.h"
 
 #include <QLocale>
+#include <utility>
 
 namespace png::app {
 
-Program::Program()
+Program::Program(std::unique_ptr<UserNotifier> notifier)
     : engine_(random_, QLocale::system().decimalPoint().toStdString()),
       // No parent yet: the window needs the notifier first, and the boxes centre on the
       // active window anyway.
-      notifier_(MakeMessageBoxNotifier(nullptr)),
+      notifier_(notifier ? std::move(notifier) : MakeMessageBoxNotifier(nullptr)),
       print_runner_(std::make_unique<PrintRunner>(PrintRunner::Program{PrintProgramPath(), {}},
                                                   kPrintTimeLimit, *notifier_)),
       window_(std::make_unique<Form1>(engine_, *print_runner_, *notifier_)) {}

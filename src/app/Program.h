@@ -13,13 +13,13 @@
 namespace png::app {
 
 // Builds everything the program runs on, in this order: a fresh pseudo-random source in its
-// fixed start state, the engine with the locale's decimal separator, the message boxes, the
-// runner of the print program, and the window (whose load handler has then run). Needs a
-// QApplication with its appearance set; one per process, since the random source starts from its
-// fixed state.
+// fixed start state, the engine with the locale's decimal separator, the message boxes (or
+// `notifier`, where given), the runner of the print program, and the window (whose load handler
+// has then run). Needs a QApplication with its appearance set; one per process, since the random
+// source starts from its fixed state.
 class Program {
   public:
-    Program();
+    explicit Program(std::unique_ptr<UserNotifier> notifier = nullptr);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "app/Keys.h"
 #include "sheet/CharacterSheet.h"
@@ -28,14 +29,54 @@ inline constexpr const char* kDiscardRosterQuestion =
     "L'elenco dei PNG non è salvato da nessuna parte: chiudendo il programma andrà perso.";
 
 // What the user is told when a click is taken back because a figure would pass what the sheet
-// holds (32767 at most) at the character's level.
-inline constexpr const char* kProfessionLevelTooHigh =
-    "Il livello è troppo alto per questa professione: alcuni valori supererebbero 32767, il "
-    "massimo che la scheda può contenere. La professione non è stata scelta: abbassa il livello "
-    "con \"-\" e sceglila di nuovo.";
-inline constexpr const char* kOptionLevelTooHigh =
-    "Il livello è troppo alto per questa opzione: alcuni valori supererebbero 32767, il massimo "
-    "che la scheda può contenere. L'opzione non è stata presa e il punto non è stato speso.";
+// holds (kMaxLevel at most) at the character's level, with the highest level at which this
+// character would take the choice, where there is one.
+inline QString ProfessionLevelTooHigh(std::optional<int> highest) {
+    const QString refused = QStringLiteral(
+                                "Il livello è troppo alto per questa professione: alcuni valori "
+                                "supererebbero %1, il massimo che la scheda può contenere. La "
+                                "professione non è stata scelta")
+                                .arg(kMaxLevel);
+    if (!highest) {
+        return refused + QStringLiteral(": abbassa il livello con \"-\" e sceglila di nuovo.");
+    }
+    return refused + QStringLiteral(
+                         ". Per questo personaggio va bene fino al livello %1: abbassa il livello "
+                         "con \"-\" e sceglila di nuovo.")
+                         .arg(*highest);
+}
+inline QString OptionLevelTooHigh(std::optional<int> highest) {
+    const QString refused =
+        QStringLiteral(
+            "Il livello è troppo alto per questa opzione: alcuni valori supererebbero %1, il "
+            "massimo che la scheda può contenere. L'opzione non è stata presa e il punto non è "
+            "stato speso.")
+            .arg(kMaxLevel);
+    if (!highest) return refused;
+    return refused + QStringLiteral(
+                         " Questo personaggio, con la stessa professione e le stesse opzioni, la "
+                         "prenderebbe fino al livello %1: torna alla scelta della professione con "
+                         "%2, abbassa il livello e sceglila di nuovo.")
+                         .arg(*highest)
+                         .arg(QLatin1StringView(kUndoKey));
+}
+
+// The level buttons' tooltips: the level's range, the hold, Enter, and how a hold is taken back.
+inline QString LevelDownTip() {
+    return QStringLiteral(
+               "Un livello in meno (il livello va da 1 a %1). Tenuto premuto, con il mouse o con "
+               "Spazio, continua sempre più veloce; %2 annulla tutta la pressione")
+        .arg(kMaxLevel)
+        .arg(QLatin1StringView(kUndoKey));
+}
+inline QString LevelUpTip() {
+    return QStringLiteral(
+               "Un livello in più (il livello va da 1 a %1), anche con Invio da qualunque punto "
+               "della finestra. Tenuto premuto, con il mouse o con Spazio, continua sempre più "
+               "veloce; %2 annulla tutta la pressione")
+        .arg(kMaxLevel)
+        .arg(QLatin1StringView(kUndoKey));
+}
 
 // What the option buttons' hints add about taking a choice back.
 inline QString UndoTip() {

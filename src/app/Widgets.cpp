@@ -37,6 +37,16 @@ class FixedSizeDelegate : public QStyledItemDelegate {
     QSize size_;
 };
 
+// `text` without its accents and in one case, so that the letters typed to find an entry match it
+// however it is written: "nu" finds "Nùmenoreano Nero".
+QString Folded(const QString& text) {
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing) folded += c;
+    }
+    return folded.toCaseFolded();
+}
+
 }  // namespace
 
 SelectionList::SelectionList(QWidget* parent) : QListWidget(parent) {
@@ -154,8 +164,26 @@ QModelIndex SelectionList::moveCursor(CursorAction action, Qt::KeyboardModifiers
 }
 
 void SelectionList::keyboardSearch(const QString& search) {
+    const bool going_on =
+        typed_.isValid() && typed_.elapsed() < QApplication::keyboardInputInterval();
     typed_.start();
-    QListWidget::keyboardSearch(search);
+    typed_text_ = going_on ? typed_text_ + search : search;
+    if (typed_text_.isEmpty() || count() == 0) return;
+    // As in any list: the same letter again and again steps through the entries that start with
+    // it, and a new search starts after the current entry.
+    const bool same_letter =
+        typed_text_.size() > 1 && typed_text_.count(typed_text_.back()) == typed_text_.size();
+    const QString wanted = Folded(same_letter ? QString(typed_text_.front()) : typed_text_);
+    const int current = currentRow();
+    int start = current < 0 ? 0 : current;
+    if (current >= 0 && (!going_on || same_letter)) start = (current + 1) % count();
+    for (int k = 0; k < count(); ++k) {
+        QListWidgetItem* entry = item((start + k) % count());
+        if (!Folded(entry->text()).startsWith(wanted)) continue;
+        const QModelIndex index = indexFromItem(entry);
+        selectionModel()->setCurrentIndex(index, selectionCommand(index));
+        return;
+    }
 }
 
 void SelectionList::OnSelectionChanged() {

@@ -40,7 +40,8 @@ class SelectionList : public QListWidget {
     QString SelectedText() const;
     // Gives every entry this width and height in pixels; a width of 0 leaves the natural width.
     void SetRowSize(int width, int height);
-    // Finds the entry that starts with the letters typed so far, as a list does.
+    // Finds the entry that starts with the letters typed so far, as a list does, but blind to
+    // accents and case.
     void keyboardSearch(const QString& search) override;
     // With `on`, no entry is current while none is selected, neither after the focus comes nor
     // after ShowSelection clears the selection, so that the first key (an arrow, Home, Space)
@@ -63,6 +64,7 @@ class SelectionList : public QListWidget {
     bool showing_ = false;
     bool no_current_on_focus_ = false;
     QElapsedTimer typed_;  // since the last letter typed to find an entry
+    QString typed_text_;   // the letters typed so far to find an entry
     // What ShowSelection last showed, and whether the user has changed the selection since.
     QString shown_selection_;
     bool user_changed_ = true;

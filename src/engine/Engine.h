@@ -1,6 +1,7 @@
 // The engine: the whole state that the window shows, and one handler per user action.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class Engine {
     // Whether the roster holds anything that is not part of its header row: a character row or a
     // hand edit, which closing the window would lose.
     bool RosterHoldsWork() const;
+
+    // A random source of its own at this engine's place, for trying choices on a copy of the
+    // engine (Engine(*copy, state())) without drawing from this one.
+    std::unique_ptr<RandomSource> CopyOfRandom() const { return random_.Copy(); }
 
     // The sheet as it stands, with the random source's place: what Restore brings back.
     SheetSnapshot Snapshot() const;

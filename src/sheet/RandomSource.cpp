@@ -25,6 +25,10 @@ void MersenneRandomSource::Rewind(std::uint64_t place) {
     while (drawn_ < place) Draw();
 }
 
+std::unique_ptr<RandomSource> MersenneRandomSource::Copy() const {
+    return std::make_unique<MersenneRandomSource>(*this);
+}
+
 int ScaledDraw(float r, int n) { return static_cast<int>(std::floor(static_cast<double>(r) * n)); }
 
 }  // namespace png

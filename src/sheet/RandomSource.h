@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -18,6 +19,9 @@ class RandomSource {
     // Goes to `place`, so that the draws from there are the ones it handed out (or would hand
     // out) from there. Taking a click back returns the source to where it stood before it.
     virtual void Rewind(std::uint64_t place) = 0;
+    // A source of its own at the same place, which hands out the same values from there on:
+    // trying a choice on a copy of the sheet draws nothing from this one.
+    virtual std::unique_ptr<RandomSource> Copy() const = 0;
 };
 
 // The program's source: one Mersenne Twister with its default seed, so the same sequence of
@@ -29,6 +33,7 @@ class MersenneRandomSource final : public RandomSource {
     // Starts from the nearest kept state at or below `place` and draws forward from there: at
     // most kCheckpointStride draws, however long the session.
     void Rewind(std::uint64_t place) override;
+    std::unique_ptr<RandomSource> Copy() const override;
 
   private:
     // One state kept every this many draws: a rewind never runs far, and a session that draws

@@ -166,6 +166,37 @@ TEST_F(KeyboardTest, SpaceOnTheSelectedRaceIsANewChoiceAndALetterFindsARace) {
     }
 }
 
+// Letters typed in the race list find the race that starts with them, blind to accents and case:
+// "nu" reaches "Nùmenoreano Nero". A letter typed again steps to the next race with it.
+TEST_F(KeyboardTest, TypedLettersFindARaceWhateverItsAccentsAndCase) {
+    auto* list = Get<QListWidget>("List1");
+    list->setFocus(Qt::TabFocusReason);
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"nu",       "Nùmenoreano Nero"},
+        {"NÙ",       "Nùmenoreano Nero"},
+        {"elfo si",  "Elfo Silvano"},
+        {"n",        "Nano"},
+        {"nn",       "Nùmenoreano Nero"},
+        {"u",        "Umli"},
+        {"uu",       "Uomo dei Boschi"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // A pause first, so that the letters start a search of their own.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        // The races before the one sought, so that the search must pass them.
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClicks(list, QString::fromUtf8(c.typed));
+        EXPECT_EQ(engine_.controls().RaceSelected, c.chosen);
+    }
+}
+
 TEST_F(KeyboardTest, KeysStepTheThresholdAndRevealTheResetButton) {
     // From any control, the roster box included, where the key types nothing.
     Get("RTBox1")->setFocus(Qt::TabFocusReason);

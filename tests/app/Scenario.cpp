@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <stdexcept>
 
 #include "app/Form1.h"
@@ -275,6 +276,31 @@ ParsedScenario ParseScenario(std::string_view text) {
         }
     }
     return parsed;
+}
+
+namespace {
+
+class StandardErrorNotifier final : public UserNotifier {
+  public:
+    void Warn(const QString& title, const QString& text) override { Write(title, text); }
+    bool Confirm(const QString& title, const QString& question, const QString& /*go_on*/,
+                 const QString& keep) override {
+        Write(title, question + " [" + keep + "]");
+        return false;
+    }
+
+  private:
+    static void Write(const QString& title, const QString& text) {
+        QString line = title + ": " + text;
+        line.replace(u'\n', u' ');
+        std::cerr << line.toStdString() << std::endl;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<UserNotifier> MakeStandardErrorNotifier() {
+    return std::make_unique<StandardErrorNotifier>();
 }
 
 void ShowForScenario(Form1& window) {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/UserNotifier.h"
 
 namespace png::app {
 
@@ -29,6 +32,11 @@ struct ParsedScenario {
 
 // Parses a whole scenario (UTF-8) without playing anything.
 ParsedScenario ParseScenario(std::string_view text);
+
+// A notifier for playing scenarios, where nobody could answer a message box: each message and
+// question goes to standard error as one line ("title: text"), and every question is answered
+// with its default, the answer that keeps the user's work.
+std::unique_ptr<UserNotifier> MakeStandardErrorNotifier();
 
 // Shows the window on the current platform and waits until it is exposed and, where the platform
 // allows, active. Throws std::runtime_error when it never shows.

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
-    png::app::Program program;
+    // A message the window would show goes to standard error, and the play goes on.
+    png::app::Program program(png::app::MakeStandardErrorNotifier());
     std::string out;
     try {
         png::app::ShowForScenario(program.window());

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
-    png::app::Program program;
+    // A message the window would show must not wait for an answer that nobody gives.
+    png::app::Program program(png::app::MakeStandardErrorNotifier());
     png::app::ShowForScenario(program.window());
     std::string dumps;
     png::app::PlayScenario(program.window(), scenario.actions, dumps);

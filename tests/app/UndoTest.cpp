@@ -3,6 +3,7 @@
 // row that "Inserisci" makes of a character with no profession.
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -70,6 +71,96 @@ TEST_F(UndoTest, CtrlZTakesBackOptionProfessionAndRaceAndCtrlYTakesThemAgain) {
     EXPECT_EQ(Sheet(), shown[4]);
     PressOn("List1", kRedoKeys[0]);  // a new step ended what could be taken again
     EXPECT_EQ(Sheet(), shown[4]);
+}
+
+// A control that the sheet disables hands the focus on along the sheet, never to the roster box,
+// so Ctrl+Z and Ctrl+Y go on acting on the sheet: a name typed into the roster, a race, the
+// profession by keys, Ctrl+Z, Ctrl+Y, every point spent with Space, and Ctrl+Z once more.
+TEST_F(UndoTest, TheSheetsKeysStayOnTheSheetWhenTheFocusedControlIsDisabled) {
+    const auto focused = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString("none");
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    Play("type Grumbar il Rosso");
+    const QString roster = Roster();
+    Play("race Nano");
+    ASSERT_EQ(focused(), "List1");
+    const std::string race = Sheet();
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "List2");
+    press(Qt::Key_Down);  // the first profession
+    ASSERT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
+    EXPECT_EQ(focused(), "Command1_0") << "the profession list hands the focus to the options";
+    const std::string profession = Sheet();
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Sheet(), race);
+    EXPECT_EQ(focused(), "List1") << "the disabled options hand the focus round to the races";
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Sheet(), profession);
+    EXPECT_EQ(Roster(), roster);
+
+    // Spending: each option taken hands the focus to the next one, the last to the race list.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Command1_0");
+    std::string before_last;
+    for (int spent = 0; engine_.sheet().BackgroundPoints != "0" && spent < kOptionCount; ++spent) {
+        ASSERT_TRUE(focused().startsWith("Command1_")) << focused().toStdString();
+        before_last = Sheet();
+        press(Qt::Key_Space);
+    }
+    EXPECT_EQ(engine_.sheet().BackgroundPoints, "0");
+    EXPECT_EQ(focused(), "List1");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Sheet(), before_last) << "Ctrl+Z takes the last option back";
+    EXPECT_EQ(engine_.sheet().BackgroundPoints, "1");
+    EXPECT_EQ(focused(), "List1");
+    EXPECT_EQ(Roster(), roster) << "the roster stays as typed";
+}
+
+// "-" and "+" repeat while held, with the mouse or with Space, and a hold is one step of the
+// sheet's history however many levels it went.
+TEST_F(UndoTest, AHeldLevelButtonRepeatsAndIsOneStep) {
+    const auto level = [this] { return std::stoi(engine_.sheet().Level); };
+    auto* plus = Get<QPushButton>("Command3");
+    auto* minus = Get<QPushButton>("Command2");
+    Play("click Command3");
+    const std::string at_two = Sheet();
+
+    QTest::mousePress(plus, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(level() >= 40, 20000);
+    QTest::mouseRelease(plus, Qt::LeftButton);
+    const int held_up = level();
+    const std::string after_hold = Sheet();
+
+    minus->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(minus, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(level() <= held_up - 10, 20000);
+    QTest::keyRelease(minus, Qt::Key_Space);
+    EXPECT_LT(level(), held_up);
+
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(Sheet(), after_hold) << "the Space hold is one step";
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(Sheet(), at_two) << "the mouse hold is one step";
+    PressOn("List1", kRedoKeys[0]);
+    EXPECT_EQ(level(), held_up);
+    // A short click is still one level, and one step of its own.
+    Play("click Command3");
+    EXPECT_EQ(level(), held_up + 1);
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(Sheet(), after_hold);
+
+    // The hints say so, with the level's range, and Enter for "+".
+    for (QPushButton* button : {minus, plus}) {
+        EXPECT_TRUE(button->toolTip().contains("da 1 a 32767")) << button->toolTip().toStdString();
+        EXPECT_TRUE(button->toolTip().contains("Tenuto premuto"))
+            << button->toolTip().toStdString();
+    }
+    EXPECT_TRUE(plus->toolTip().contains("Invio"));
 }
 
 TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/LevelSearch.h"
+#include "engine/SheetHistory.h"
 #include "rules/race/RaceTable.h"
 #include "support/EngineState.h"
 #include "support/OnEngine.h"
@@ -139,7 +141,72 @@ TEST(LevelGuard, AProfessionWorksUpToItsHighestLevelAndIsTakenBackAbove) {
         EXPECT_EQ(engine.ChooseProfession(c.profession), ClickOutcome::kLevelTooHigh);
         EXPECT_EQ(test::EngineState(engine), before);
         EXPECT_EQ(above.random.Place(), place);
+
+        // The message's level, from just above it and from the top of the range, found on
+        // copies: the engine and its random source stay where they were.
+        EXPECT_EQ(HighestLevelForProfession(engine, c.profession), c.highest);
+        RaceAtLevel top(c.race, c.profession, kMaxLevel);
+        EXPECT_EQ(HighestLevelForProfession(*top.engine, c.profession), c.highest);
+        EXPECT_EQ(test::EngineState(engine), before);
+        EXPECT_EQ(above.random.Place(), place);
+        EXPECT_EQ(top.random.Place(), place);
     }
+}
+
+// No level is named where none would do: below level 2 there is no lower level to go to.
+TEST(LevelSearch, NamesNoLevelWhereThereIsNoneLower) {
+    RaceAtLevel first(std::string("Nano"), "Guerriero", 1);
+    EXPECT_EQ(HighestLevelForProfession(*first.engine, "Guerriero"), std::nullopt);
+}
+
+// An option refused at the character's level: the level named is the highest at which the
+// character, made again with its profession and the options taken before, in their order, takes
+// that option too. The hand-set "Incantesimi Base" near the top, which a "Mago" raises by 2 a
+// level (31965 + 800 = 32765 at level 400), makes "+5 BO/BD" the first choice to fail.
+TEST(LevelSearch, AnOptionIsTriedWithTheCharacterMadeAgainFromBeforeItsProfession) {
+    MersenneRandomSource random;
+    WindowState state;
+    state.vars.RollThreshold = 60;
+    test::OnEngine(state, random, [&](Engine& e) { e.ChooseRace("Mezzelfo"); });
+    state.sheet.Level = state.convert.WholeWrite(400);
+    state.sheet.BackgroundPoints = state.convert.WholeWrite(kOptionCount);
+    state.sheet.Special[0] = "31965";
+    const auto before_profession = random.Place();
+    Engine engine(random, state);
+    SheetHistory history;
+    const auto take = [&](int option) {
+        auto outcome = ClickOutcome::kIgnored;
+        history.Take(engine, [&] { outcome = engine.TakeBackgroundOption(option); });
+        return outcome;
+    };
+    history.Take(engine, [&] { ASSERT_EQ(engine.ChooseProfession("Mago"), ClickOutcome::kTaken); });
+    ASSERT_EQ(take(17), ClickOutcome::kTaken);  // "Add. +2"
+    ASSERT_EQ(take(3), ClickOutcome::kTaken);   // "+2 IN"
+    const test::EngineState before(engine);
+    const auto place = random.Place();
+    ASSERT_EQ(take(11), ClickOutcome::kLevelTooHigh);  // "+5 BO/BD"
+
+    const auto highest = HighestLevelForOption(engine, history, 11);
+    EXPECT_EQ(test::EngineState(engine), before);
+    EXPECT_EQ(random.Place(), place);
+    // 31965 + 2 a level + 5 stays within 32767 up to level 398.
+    ASSERT_EQ(highest, 398);
+    // Made again at that level, the same choices are all taken; one level higher the last is not.
+    for (const int level : {*highest, *highest + 1}) {
+        SCOPED_TRACE(level);
+        MersenneRandomSource again;
+        again.Rewind(before_profession);
+        WindowState at_level = state;
+        at_level.sheet.Level = state.convert.WholeWrite(level);
+        Engine made_again(again, at_level);
+        ASSERT_EQ(made_again.ChooseProfession("Mago"), ClickOutcome::kTaken);
+        ASSERT_EQ(made_again.TakeBackgroundOption(17), ClickOutcome::kTaken);
+        ASSERT_EQ(made_again.TakeBackgroundOption(3), ClickOutcome::kTaken);
+        EXPECT_EQ(made_again.TakeBackgroundOption(11),
+                  level == *highest ? ClickOutcome::kTaken : ClickOutcome::kLevelTooHigh);
+    }
+    // Without the steps back to the profession, no level can be named.
+    EXPECT_EQ(HighestLevelForOption(engine, SheetHistory(), 11), std::nullopt);
 }
 
 // An option is taken back whole as a profession is: here "+10 TR" on resistance rolls brought

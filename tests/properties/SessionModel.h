@@ -101,6 +101,9 @@ class SessionRandom final : public RandomSource {
         count_ = 0;
         while (count_ < place) Draw();
     }
+    std::unique_ptr<RandomSource> Copy() const override {
+        return std::make_unique<SessionRandom>(*this);
+    }
 
   private:
     std::uint32_t seed_;

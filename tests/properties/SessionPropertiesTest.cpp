@@ -356,8 +356,9 @@ class Session {
                     sheet.MagicalSkill[2] == "0" && sheet.RealmName.empty(),
                 "a race choice resets power points, base spells, defence, direct spells, realm");
         Require(sheet.SpellLists == "0" || sheet.SpellLists == "1", "a race gives 0 or 1 list");
-        Require(sheet.WeaponCaption == before.sheet.WeaponCaption,
-                "a race choice leaves the weapon captions");
+        Require(
+            sheet.WeaponCaption[0] == kWeaponNames[0] && sheet.WeaponCaption[1] == kWeaponNames[1],
+            "a race choice writes the weapon captions back to \"Arma 1°\" and \"Arma 2°\"");
         Require(engine_.state().vars.ProfessionCode == before.vars.ProfessionCode,
                 "a race choice keeps the profession code");
     }
@@ -541,6 +542,9 @@ class Session {
                     at + "second weapon caption");
         } else {
             Require(sheet.RealmName.empty(), at + "no realm before a profession");
+            Require(sheet.WeaponCaption[0] == kWeaponNames[0] &&
+                        sheet.WeaponCaption[1] == kWeaponNames[1],
+                    at + "no stat and no mark in the weapon captions before a profession");
         }
     }
 
@@ -561,6 +565,8 @@ class Session {
         });
         Require(!model_.offense_marked || s.Offense[0].ends_with("*"),
                 at + "Offense 0 lost its mark: " + s.Offense[0]);
+        Require(!model_.power_points_marked || s.PowerPoints.ends_with(" + 2"),
+                at + "PowerPoints lost the mark of \"Add. +2\": " + s.PowerPoints);
         for (int k = 0; k < kStatCount; ++k) {
             const long stat = *PlainWhole(s.Stat[k]);
             if (k == kAS) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ class ScriptedRandom final : public RandomSource {
 
     std::uint64_t Place() const override { return next_; }
     void Rewind(std::uint64_t place) override { next_ = static_cast<std::size_t>(place); }
+    std::unique_ptr<RandomSource> Copy() const override {
+        return std::make_unique<ScriptedRandom>(*this);
+    }
 
     std::size_t drawn() const { return next_; }
     std::size_t left() const { return next_ >= values_.size() ? 0 : values_.size() - next_; }
@@ -62,6 +66,12 @@ class CountingRandom final : public RandomSource {
     }
     std::uint64_t Place() const override { return inner_.Place(); }
     void Rewind(std::uint64_t place) override { inner_.Rewind(place); }
+    // Counts from nothing: its draws are not this source's.
+    std::unique_ptr<RandomSource> Copy() const override {
+        auto copy = std::make_unique<CountingRandom>();
+        copy->inner_ = inner_;
+        return copy;
+    }
     // Every draw taken, those taken again after a rewind included.
     std::size_t count() const { return count_; }
 

@@ -169,8 +169,10 @@ void RaiseStat(SheetState& state, int s, double amount) {
     const bool realm_stat = realm != nullptr && sheet.RealmName == realm->Name;
     if (realm_stat) {
         if (const auto per_level = PowerPointsPerLevel(convert.RoundedRead(sheet.Stat[si]))) {
-            // Replaces the whole text, a power-points mark included.
+            // The mark of "Add. +2" stays: it stands for a point the user spent.
+            const bool marked = sheet.PowerPoints.ends_with(kPowerPointsMark);
             sheet.PowerPoints = convert.WholeWrite(*per_level * convert.RoundedRead(sheet.Level));
+            if (marked) sheet.PowerPoints.append(kPowerPointsMark);
         }
     }
 

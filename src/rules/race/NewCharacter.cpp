@@ -15,6 +15,10 @@ void ClearProfessionFigures(SheetState& state) {
     for (const int special : {0, 1, 2}) sheet.Special[special] = convert.WholeWrite(0);
     sheet.MagicalSkill[2] = convert.WholeWrite(0);
     sheet.PowerPoints = convert.WholeWrite(0);
+    // Until its profession, the new character's weapons take no stat and no "+ 15".
+    for (std::size_t w = 0; w < sheet.WeaponCaption.size(); ++w) {
+        sheet.WeaponCaption[w] = kWeaponNames[w];
+    }
 }
 
 }  // namespace png

@@ -19,8 +19,8 @@ inline constexpr std::int16_t kHighestRollThreshold = 102;
 inline constexpr std::int16_t kRollThresholdStep = 2;
 
 // Clears what the previous character's profession left that the race row does not write again:
-// the realm's name, the secondary skills' names and figures, Special 0 to 2, MagicalSkill 2 and
-// the power points. Draws nothing.
+// the realm's name, the secondary skills' names and figures, Special 0 to 2, MagicalSkill 2, the
+// power points, and the weapon captions, which go back to "Arma 1°" and "Arma 2°". Draws nothing.
 void ClearProfessionFigures(SheetState& state);
 
 // Rolls Stat 0..6, each Int(r * 102) + 1, and writes StatBonus 0..5 from the bonus table. A stat

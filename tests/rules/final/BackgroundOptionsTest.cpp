@@ -320,7 +320,8 @@ TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
         {"IN in realm Flusso",           "Flusso",  kIN,  "93",   "5",     "5"},
         {"IT 99 -> 101 in realm Flusso", "Flusso",  kIT,  "99",   "10",    "15"},
         {"IT in realm Essenza",          "Essenza", kIT,  "99",   "5",     "5"},
-        {"the mark goes with the text",  "Essenza", kIN,  "90",   "5 + 2", "5"},
+        {"the mark of Add. +2 stays",    "Essenza", kIN,  "90",   "5 + 2", "5 + 2"},
+        {"more points, the mark kept",   "Essenza", kIN,  "93",   "5 + 2", "10 + 2"},
         {"below 75 the mark stays",      "Essenza", kIN,  "70",   "0 + 2", "0 + 2"},
     };
     // clang-format on
@@ -337,14 +338,22 @@ TEST(BackgroundOptions, RealmStatRaiseRewritesPowerPoints) {
     }
 }
 
-TEST(BackgroundOptions, AddTwoThenRealmRaiseDropsTheMark) {
-    auto state = SmallSheet();
-    state.sheet.Level = "5";
-    state.sheet.PowerPoints = "5";
-    Take(state, 17);
-    EXPECT_EQ(state.sheet.PowerPoints, "5 + 2");
-    Take(state, kIN);  // IN 90 -> 92
-    EXPECT_EQ(state.sheet.PowerPoints, "5");
+// The point spent on "Add. +2" is never lost to a later raise of the realm's stat, whichever
+// comes first.
+TEST(BackgroundOptions, AddTwoAndARealmRaiseKeepTheMarkInEitherOrder) {
+    for (const bool add_first : {true, false}) {
+        SCOPED_TRACE(add_first ? "Add. +2, then +2 IN" : "+2 IN, then Add. +2");
+        auto state = SmallSheet();
+        state.sheet.Level = "5";
+        state.sheet.Stat[kIN] = "93";
+        state.sheet.PowerPoints = "5";
+        for (const int option :
+             add_first ? std::array<int, 2>{17, kIN} : std::array<int, 2>{kIN, 17}) {
+            Take(state, option);
+        }
+        // IN 93 -> 95: 2 points a level, times 5.
+        EXPECT_EQ(state.sheet.PowerPoints, "10 + 2");
+    }
 }
 
 TEST(BackgroundOptions, MarkedFirstWeaponKeepsItsMarkWhenAddedTo) {

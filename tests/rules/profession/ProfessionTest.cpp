@@ -31,6 +31,9 @@ class SteadyRandom final : public RandomSource {
     }
     std::uint64_t Place() const override { return drawn_; }
     void Rewind(std::uint64_t place) override { drawn_ = place; }
+    std::unique_ptr<RandomSource> Copy() const override {
+        return std::make_unique<SteadyRandom>(*this);
+    }
 
   private:
     std::uint64_t drawn_ = 0;

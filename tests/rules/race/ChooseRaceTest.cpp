@@ -40,7 +40,7 @@ TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {
     s.PowerPoints = "6 + 2";
     s.Offense = {"57*", "12"};
     s.Level = "5";
-    s.WeaponCaption = {"Arma 1° + 15", "Arma 2°"};
+    s.WeaponCaption = {"Arma 1° (FR) + 15", "Arma 2° (AG)"};
     state_.vars.ProfessionCode = "Mago     ";
     state_.vars.ArmourCode = "CM";
     state_.vars.RealmStat = 3;
@@ -72,10 +72,11 @@ TEST_F(ChooseRaceTest, StartsANewCharacterAfterAProfessionChoice) {
     EXPECT_EQ(s.SpellLists, "0");
     EXPECT_EQ(s.BackgroundPoints, "1");
     EXPECT_EQ(state_.vars.RaceCode, "Troll   ");
+    // No profession yet: the weapons take no stat and no "+ 15".
+    EXPECT_EQ(s.WeaponCaption, (std::array<std::string, 2>{"Arma 1°", "Arma 2°"}));
 
     // What a race choice never touches.
     EXPECT_EQ(s.Level, "5");
-    EXPECT_EQ(s.WeaponCaption, (std::array<std::string, 2>{"Arma 1° + 15", "Arma 2°"}));
     EXPECT_EQ(state_.vars.ProfessionCode, "Mago     ");
     EXPECT_EQ(state_.vars.ArmourCode, "CM");
     EXPECT_EQ(state_.vars.RealmStat, 3);
