@@ -18,7 +18,7 @@
 #include "app/Appearance.h"
 #include "app/Layout.h"
 #include "app/Program.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "sheet/RandomSource.h"
 
 namespace png::app {

@@ -8,7 +8,7 @@
 
 #include "app/Layout.h"
 #include "app/UserNotifier.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "rules/Engine.h"
 #include "rules/SheetHistory.h"
 
