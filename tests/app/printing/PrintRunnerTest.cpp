@@ -101,8 +101,8 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
                         "lista, e il lavoro 9 è stato tolto dalla coda.")},
         {"document half sent, service gone", "echo sending; echo job 9; exit 16",
          QStringLiteral("Stampa non riuscita: il servizio di stampa si è interrotto mentre "
-                        "riceveva la lista. Il lavoro 9 è rimasto senza documento e non verrà "
-                        "stampato.")},
+                        "riceveva la lista, che non verrà stampata. Il lavoro 9 è rimasto in coda "
+                        "senza documento.")},
         {"receipt not confirmed", "echo sending; echo job 9; exit 17",
          QStringLiteral("Il servizio di stampa ha ricevuto la lista (lavoro 9) ma non ha "
                         "confermato: potrebbe stamparla comunque. Controllare la coda di stampa "

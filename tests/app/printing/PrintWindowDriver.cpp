@@ -13,8 +13,8 @@
 //                            [--service PID (--stop-service-at layout|job | --cancel-at-job)]
 //                            ROSTER...
 // SIGNAL is a number; --at counts the pages painted (a cancel waits for the progress window too).
-// PID is the print service's: it is stopped (SIGTERM) once the first lines are laid out, or once
-// its job exists (paused first, so that the document is still on its way); --cancel-at-job
+// PID is the print service's: it is stopped (SIGTERM) once the first lines are laid out, or killed
+// once its job exists (paused first, so that the document is still on its way); --cancel-at-job
 // pauses it while the user cancels, once the job exists, and lets it go on.
 // Exit status 0 when it ran, 2 on bad usage.
 #include <signal.h>
@@ -125,10 +125,11 @@ int main(int argc, char** argv) {
                 ::kill(service, SIGTERM);
             } else if (stop_service_at == "job" && at_job) {
                 service_touched = true;
+                // Paused while the document is on its way, then gone at once, as a crash or a
+                // power cut takes it: a stop in good order may first take the document whole.
                 ::kill(service, SIGSTOP);
-                ::kill(service, SIGTERM);
                 QTest::qWait(200);
-                ::kill(service, SIGCONT);
+                ::kill(service, SIGKILL);
             } else if (cancel_at_job && at_job) {
                 service_touched = true;
                 ::kill(service, SIGSTOP);

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace png::app {
@@ -20,8 +21,14 @@ constexpr qint64 kChunk = 64 * 1024;
 // How long one request may wait for CUPS; the window's own time limit is much shorter.
 constexpr int kRequestTimeoutMs = 60'000;
 
-// Whether CUPS' last answer was that it could not be reached, or went while it was asked.
-bool ServiceGone() { return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE; }
+// Whether CUPS' last answer was that it could not be reached, or went while it was asked: a
+// failure with no answer of the service's own. Its words go to the standard error, for whoever
+// looks into a failure.
+bool ServiceGone() {
+    std::fprintf(stderr, "generatore-png-stampa: CUPS: %s\n", cupsLastErrorString());
+    const ipp_status_t error = cupsLastError();
+    return error == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || error == IPP_STATUS_ERROR_INTERNAL;
+}
 
 }  // namespace
 

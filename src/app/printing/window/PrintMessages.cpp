@@ -47,8 +47,8 @@ QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer, int jo
         case PrintOutcome::kIncomplete:
             return QStringLiteral(
                        "Stampa non riuscita: il servizio di stampa si è interrotto "
-                       "mentre riceveva la lista. Il lavoro %1 è rimasto senza "
-                       "documento e non verrà stampato.")
+                       "mentre riceveva la lista, che non verrà stampata. Il lavoro %1 "
+                       "è rimasto in coda senza documento.")
                 .arg(job);
         case PrintOutcome::kUnconfirmed:
             return QStringLiteral(
