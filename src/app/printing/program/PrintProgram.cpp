@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
             stderr);
         return protocol::kBadInput;
     }
+    // Read first: started ahead of the press, the program waits here, and nothing of its wait (no
+    // time, no printer looked up) reaches the print.
     const std::string roster(std::istreambuf_iterator<char>(std::cin), {});
     if (std::cin.bad()) return protocol::kBadInput;
 

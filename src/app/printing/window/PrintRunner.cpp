@@ -64,12 +64,13 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
 PrintRunner::~PrintRunner() {
     if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
     if (note_ != nullptr && note_->parent() == nullptr) delete note_;
-    // A print cannot outlive the window: the program is stopped where it stands.
-    if (process_ != nullptr) {
-        process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(1000);
-        delete process_;
+    // A print cannot outlive the window: the programs are stopped where they stand.
+    for (QProcess* process : {process_, spare_}) {
+        if (process == nullptr) continue;
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);
+        delete process;
     }
 }
 
@@ -93,6 +94,22 @@ void PrintRunner::Cancel(bool tell_clean_cancel) {
     process_->terminate();
 }
 
+void PrintRunner::StartSpare() {
+    if (spare_ != nullptr) return;
+    spare_ = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // It shows nothing: no display server is needed, whatever the desktop.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    spare_->setProcessEnvironment(environment);
+    spare_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // One that ends while it waits is no use: the next print starts another.
+    connect(spare_, &QProcess::finished, this, [this] {
+        spare_->deleteLater();
+        spare_ = nullptr;
+    });
+    spare_->start(program_.path, program_.arguments);
+}
+
 void PrintRunner::StartNext() {
     const std::string roster = std::move(waiting_.front());
     waiting_.pop_front();
@@ -102,25 +119,28 @@ void PrintRunner::StartNext() {
     failed_to_start_ = timed_out_ = cancel_asked_ = false;
     tell_clean_cancel_ = true;
 
-    process_ = new QProcess(this);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // It shows nothing: no display server is needed, whatever the desktop.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process_->setProcessEnvironment(environment);
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Usually started after the previous print, so that a press starts no process.
+    StartSpare();
+    process_ = std::exchange(spare_, nullptr);
+    process_->disconnect(this);
     connect(process_, &QProcess::readyReadStandardOutput, this, &PrintRunner::ReadLines);
     connect(process_, &QProcess::finished, this, &PrintRunner::Ended);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || failed_to_start_) return;
+    const auto cannot_start = [this] {
+        if (failed_to_start_) return;
         failed_to_start_ = true;
         // Not from inside the press that started it.
         QMetaObject::invokeMethod(
             this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
+    };
+    connect(process_, &QProcess::errorOccurred, this, [cannot_start](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) cannot_start();
     });
     silence_.start(limit_);
     if (progress_ == nullptr || !progress_->isVisible()) show_progress_.start(kShowProgressAfter);
     UpdateProgress();
-    process_->start(program_.path, program_.arguments);
+    // Failed before the press, unheard.
+    if (process_->state() == QProcess::NotRunning) return cannot_start();
+    // The program reads its roster before anything else: nothing of its wait reaches the print.
     process_->write(roster.data(), static_cast<qint64>(roster.size()));
     process_->closeWriteChannel();
 }
@@ -236,7 +256,10 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
     if (tell && !message.isEmpty()) {
         notifier_.Warn(window_ ? window_->windowTitle() : QString(), message);
     }
-    if (!Busy()) emit idle();
+    if (!Busy()) {
+        StartSpare();
+        emit idle();
+    }
 }
 
 void PrintRunner::ShowProgress() {

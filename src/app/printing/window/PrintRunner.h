@@ -41,11 +41,13 @@ inline constexpr std::chrono::milliseconds kNoteShownFor{4'000};
 QString PrintProgramPath();
 
 // Runs the prints of "Stampa" one at a time, in the order they were asked for, each in a process
-// of the print program started for it, so that the window never waits and nothing that happens
-// in the print stack reaches it. Lives on the window's thread, which must run an event loop. Each
-// print ends with one word to the user: a small note that closes itself, without the focus, when
-// the queue keeps the job; else one message through the notifier, which tells the truth about the
-// queue ("not printed" only when nothing is, or can still be, printed).
+// of the print program, so that the window never waits and nothing that happens in the print stack
+// reaches it. The program for the next print is started once a print ends (and by the first press)
+// and waits for its roster, which it reads before anything else, so that a press starts no process
+// and no state from before the press reaches the print. Lives on the window's thread, which must
+// run an event loop. Each print ends with one word to the user: a small note that closes itself,
+// without the focus, when the queue keeps the job; else one message through the notifier, which
+// tells the truth about the queue ("not printed" only when nothing is, or can still be, printed).
 // - The time limit runs from the start and from each line of the program; once it passes, the
 //   program is killed, and the prints waiting behind it are dropped with it (they would wait on
 //   the same silent service).
@@ -103,6 +105,8 @@ class PrintRunner final : public QObject {
     void idle();
 
   private:
+    // Starts a print program that waits for its roster, unless one waits already.
+    void StartSpare();
     void StartNext();
     void ReadLines();
     void Ended(int exit_code, QProcess::ExitStatus exit_status);
@@ -133,6 +137,9 @@ class PrintRunner final : public QObject {
     bool tell_clean_cancel_ = true;
     QTimer silence_;
     QTimer show_progress_;
+
+    // The next print's program, started ahead and waiting for its roster.
+    QProcess* spare_ = nullptr;
 
     QPointer<QDialog> progress_;  // a child of the window, when there is one
     QLabel* progress_label_ = nullptr;
