@@ -11,11 +11,12 @@
 //
 // Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS]
 //                            [--service PID (--stop-service-at layout|job | --cancel-at-job)]
-//                            ROSTER...
+//                            [--linger MS] ROSTER...
 // SIGNAL is a number; --at counts the pages painted (a cancel waits for the progress window too).
 // PID is the print service's: it is stopped (SIGTERM) once the first lines are laid out, or killed
 // once its job exists (paused first, so that the document is still on its way); --cancel-at-job
-// pauses it while the user cancels, once the job exists, and lets it go on.
+// pauses it while the user cancels, once the job exists, and lets it go on. --linger keeps the
+// window MS more milliseconds at the end, for a look at it.
 // Exit status 0 when it ran, 2 on bad usage.
 #include <signal.h>
 
@@ -51,7 +52,7 @@ int Usage() {
     std::fputs(
         "usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
         "[--limit MS] [--service PID (--stop-service-at layout|job | --cancel-at-job)] "
-        "ROSTER...\n",
+        "[--linger MS] ROSTER...\n",
         stderr);
     return 2;
 }
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     pid_t service = 0;
     std::string stop_service_at;
     bool cancel_at_job = false;
+    int linger_ms = 0;
     std::vector<std::string> rosters;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
             service = static_cast<pid_t>(std::atoi(argv[++i]));
         } else if (arg == "--stop-service-at" && has_value) {
             stop_service_at = argv[++i];
+        } else if (arg == "--linger" && has_value) {
+            linger_ms = std::atoi(argv[++i]);
         } else if (arg == "--cancel-at-job") {
             cancel_at_job = true;
         } else if (arg == "--limit" && has_value) {
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
     }
     ticks.stop();
     // A message given after the last print ended would come now.
-    QTest::qWait(100);
+    QTest::qWait(100 + linger_ms);
 
     const bool kept =
         engine.roster() == rosters.back() && png::app::BoxToRosterText(*box) == rosters.back();
