@@ -7,103 +7,67 @@ namespace png::app {
 
 namespace {
 
-// " sulla stampante "NAME"" where the printer is known.
-QString OnPrinter(const QString& printer) {
-    return printer.isEmpty() ? QString() : QStringLiteral(" sulla stampante \"%1\"").arg(printer);
+// The message of each outcome: {printer} is the printer's name, {on printer} " sulla stampante
+// "NAME"" where it is known, {job} the job's number, {(job)} " (lavoro N)" where there is one.
+// Those that may still print end with kCheckQueue.
+struct Message {
+    PrintOutcome outcome;
+    const char* text;
+};
+// clang-format off
+constexpr Message kMessages[] = {
+    {PrintOutcome::kNoPrinter, "Nessuna stampante predefinita: impossibile stampare la lista."},
+    {PrintOutcome::kRefused, "Stampa non riuscita: la stampante \"{printer}\" non accetta lavori."},
+    {PrintOutcome::kNoService, "Il servizio di stampa non è raggiungibile: la lista non è stata stampata."},
+    {PrintOutcome::kCannotRender, "Stampa non riuscita: impossibile preparare le pagine della lista."},
+    {PrintOutcome::kNotCreated, "Stampa non riuscita: il servizio di stampa ha rifiutato il lavoro{on printer}."},
+    {PrintOutcome::kAbandoned, "Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il lavoro {job} è stato tolto dalla coda."},
+    {PrintOutcome::kIncomplete, "Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento."},
+    {PrintOutcome::kUnconfirmed, "Il servizio di stampa ha ricevuto la lista{(job)} ma non ha confermato: potrebbe stamparla comunque."},
+    {PrintOutcome::kLost, "Stampa non riuscita: il servizio di stampa ha perso il lavoro {job}, e la lista non è stata stampata."},
+    {PrintOutcome::kWithdrawn, "Stampa annullata: il lavoro {job} è stato tolto dalla coda di stampa."},
+    {PrintOutcome::kNotWithdrawn, "Troppo tardi per annullare: la lista era già stata consegnata alla stampante{(job)}."},
+    {PrintOutcome::kNotAnswering, "Il servizio di stampa non risponde: la lista non è stata stampata."},
+    {PrintOutcome::kNotAnsweringWhileSending, "Il servizio di stampa ha smesso di rispondere mentre riceveva la lista{(job)}: potrebbe stamparla comunque."},
+    {PrintOutcome::kBroke, "Il programma di stampa si è interrotto per un errore: la lista non è stata stampata."},
+    {PrintOutcome::kBrokeWhileSending, "Il programma di stampa si è interrotto per un errore mentre inviava la lista{(job)}: potrebbe essere stampata comunque."},
+    {PrintOutcome::kCannotStart, "Impossibile avviare il programma di stampa: la lista non è stata stampata."},
+    {PrintOutcome::kCancelled, "Stampa annullata: la lista non è stata inviata alla stampante."},
+    {PrintOutcome::kCancelledWhileSending, "Stampa annullata mentre la lista veniva inviata{(job)}: potrebbe essere stampata comunque."},
+};
+// clang-format on
+
+const char* const kCheckQueue = " Controllare la coda di stampa prima di ristamparla.";
+
+const Message* Find(PrintOutcome outcome) {
+    for (const Message& message : kMessages) {
+        if (message.outcome == outcome) return &message;
+    }
+    return nullptr;
 }
-
-// " (lavoro N)" where the print service gave the job a number.
-QString Job(int job) { return job > 0 ? QStringLiteral(" (lavoro %1)").arg(job) : QString(); }
-
-const QString kCheckQueue = QStringLiteral(" Controllare la coda di stampa prima di ristamparla.");
 
 }  // namespace
 
+PrintOutcome OutcomeOfStatus(int status) {
+    const auto outcome = static_cast<PrintOutcome>(status);
+    const bool known = status == print_protocol::kPrinted ||
+                       (status < static_cast<int>(PrintOutcome::kNotAnswering) && Find(outcome));
+    return known ? outcome : PrintOutcome::kBroke;
+}
+
 QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer, int job) {
-    switch (outcome) {
-        case PrintOutcome::kPrinted:
-            return {};
-        case PrintOutcome::kNoPrinter:
-            return QStringLiteral("Nessuna stampante predefinita: impossibile stampare la lista.");
-        case PrintOutcome::kRefused:
-            return QStringLiteral("Stampa non riuscita: la stampante \"%1\" non accetta lavori.")
-                .arg(printer);
-        case PrintOutcome::kNoService:
-            return QStringLiteral(
-                "Il servizio di stampa non è raggiungibile: la lista non è stata stampata.");
-        case PrintOutcome::kCannotRender:
-            return QStringLiteral(
-                "Stampa non riuscita: impossibile preparare le pagine della lista.");
-        case PrintOutcome::kNotCreated:
-            return QStringLiteral(
-                       "Stampa non riuscita: il servizio di stampa ha rifiutato il "
-                       "lavoro%1.")
-                .arg(OnPrinter(printer));
-        case PrintOutcome::kAbandoned:
-            return QStringLiteral(
-                       "Stampa non riuscita: il servizio di stampa non ha ricevuto "
-                       "tutta la lista, e il lavoro %1 è stato tolto dalla coda.")
-                .arg(job);
-        case PrintOutcome::kIncomplete:
-            return QStringLiteral(
-                       "Stampa non riuscita: il servizio di stampa si è interrotto "
-                       "mentre riceveva la lista, che non verrà stampata. Il lavoro %1 "
-                       "è rimasto in coda senza documento.")
-                .arg(job);
-        case PrintOutcome::kUnconfirmed:
-            return QStringLiteral(
-                       "Il servizio di stampa ha ricevuto la lista%1 ma non ha "
-                       "confermato: potrebbe stamparla comunque.")
-                       .arg(Job(job)) +
-                   kCheckQueue;
-        case PrintOutcome::kLost:
-            return QStringLiteral(
-                       "Stampa non riuscita: il servizio di stampa ha perso il lavoro "
-                       "%1, e la lista non è stata stampata.")
-                .arg(job);
-        case PrintOutcome::kNotAnswering:
-            return QStringLiteral(
-                "Il servizio di stampa non risponde: la lista non è stata stampata.");
-        case PrintOutcome::kNotAnsweringWhileSending:
-            return QStringLiteral(
-                       "Il servizio di stampa ha smesso di rispondere mentre riceveva "
-                       "la lista%1: potrebbe stamparla comunque.")
-                       .arg(Job(job)) +
-                   kCheckQueue;
-        case PrintOutcome::kBroke:
-            return QStringLiteral(
-                "Il programma di stampa si è interrotto per un errore: la lista "
-                "non è stata stampata.");
-        case PrintOutcome::kBrokeWhileSending:
-            return QStringLiteral(
-                       "Il programma di stampa si è interrotto per un errore mentre "
-                       "inviava la lista%1: potrebbe essere stampata comunque.")
-                       .arg(Job(job)) +
-                   kCheckQueue;
-        case PrintOutcome::kCannotStart:
-            return QStringLiteral(
-                "Impossibile avviare il programma di stampa: la lista non è "
-                "stata stampata.");
-        case PrintOutcome::kCancelled:
-            return QStringLiteral("Stampa annullata: la lista non è stata inviata alla stampante.");
-        case PrintOutcome::kWithdrawn:
-            return QStringLiteral(
-                       "Stampa annullata: il lavoro %1 è stato tolto dalla coda di "
-                       "stampa.")
-                .arg(job);
-        case PrintOutcome::kNotWithdrawn:
-            return QStringLiteral(
-                       "Troppo tardi per annullare: la lista era già stata consegnata "
-                       "alla stampante%1.")
-                .arg(Job(job));
-        case PrintOutcome::kCancelledWhileSending:
-            return QStringLiteral(
-                       "Stampa annullata mentre la lista veniva inviata%1: potrebbe "
-                       "essere stampata comunque.")
-                       .arg(Job(job)) +
-                   kCheckQueue;
-    }
-    return {};
+    const Message* message = Find(outcome);
+    if (message == nullptr) return {};
+    QString text = QString::fromUtf8(message->text);
+    if (MayStillPrint(outcome)) text += QString::fromUtf8(kCheckQueue);
+    const QString number = QString::number(job);
+    return text.replace(QStringLiteral("{printer}"), printer)
+        .replace(
+            QStringLiteral("{on printer}"),
+            printer.isEmpty() ? QString() : QStringLiteral(" sulla stampante \"%1\"").arg(printer))
+        .replace(QStringLiteral("{job}"), number)
+        .replace(QStringLiteral("{(job)}"),
+                 job > 0 ? QStringLiteral(" (lavoro %1)").arg(job) : QString());
 }
 
 bool MayStillPrint(PrintOutcome outcome) {
@@ -116,7 +80,9 @@ bool MayStillPrint(PrintOutcome outcome) {
 QString PrintDeliveredNote(int pages, int job) {
     const QString count =
         pages == 1 ? QStringLiteral("1 pagina") : QStringLiteral("%1 pagine").arg(pages);
-    return QStringLiteral("La lista è stata inviata alla stampante: %1%2.").arg(count, Job(job));
+    return QStringLiteral("La lista è stata inviata alla stampante: %1 (lavoro %2).")
+        .arg(count)
+        .arg(job);
 }
 
 QString PrintProgressCancelText() { return QStringLiteral("Annulla"); }
@@ -137,8 +103,7 @@ QString PrintProgressSending() { return QStringLiteral("Invio della lista alla s
 
 QString CloseDuringPrintQuestion() {
     return QStringLiteral(
-        "La lista è ancora in stampa: chiudendo il programma la stampa verrà "
-        "annullata.");
+        "La lista è ancora in stampa: chiudendo il programma la stampa verrà annullata.");
 }
 
 }  // namespace png::app

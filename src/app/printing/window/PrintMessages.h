@@ -3,30 +3,36 @@
 
 #include <QString>
 
+#include "app/printing/shared/PrintProtocol.h"
+
 namespace png::app {
 
-// How a print ended, as the window tells it.
+// How a print ended, as the window tells it: the print program's own statuses, and what the window
+// finds of a program that ended without one.
 enum class PrintOutcome {
-    kPrinted,       // the print queue keeps the job: the note says so
-    kNoPrinter,     // no default printer
-    kRefused,       // the default printer refuses jobs
-    kNoService,     // the print service cannot be reached, or went before a job
-    kCannotRender,  // the pages could not be made
-    kNotCreated,    // the print service refused the new job
-    kAbandoned,     // the document was not taken whole; the job was withdrawn
-    kIncomplete,    // the same, and the job was left without a document
-    kUnconfirmed,   // the whole document sent, its receipt never confirmed: it may print
-    kLost,          // the print service confirmed the job, then lost or stopped it
-    kNotAnswering,  // the print service went silent before a job could exist
+    kPrinted = print_protocol::kPrinted,  // the queue keeps the job: the note says so
+    kNoPrinter = print_protocol::kNoPrinter,
+    kRefused = print_protocol::kRefused,
+    kNoService = print_protocol::kNoService,
+    kCannotRender = print_protocol::kCannotRender,
+    kNotCreated = print_protocol::kNotCreated,
+    kAbandoned = print_protocol::kAbandoned,
+    kIncomplete = print_protocol::kIncomplete,
+    kUnconfirmed = print_protocol::kUnconfirmed,  // it may print
+    kLost = print_protocol::kLost,
+    kWithdrawn = print_protocol::kWithdrawn,
+    kNotWithdrawn = print_protocol::kNotWithdrawn,
+    kNotAnswering = 100,        // the print service went silent before a job could exist
     kNotAnsweringWhileSending,  // ... while it was taking the job: it may print
     kBroke,                     // the print program failed before a job could exist
     kBrokeWhileSending,         // ... while handing the job over: it may print
     kCannotStart,               // the print program could not be started
     kCancelled,                 // cancelled before a job could exist
-    kWithdrawn,                 // cancelled, and the job withdrawn
-    kNotWithdrawn,              // cancelled too late: the print queue keeps the job
     kCancelledWhileSending,     // cancelled while the job was handed over, unanswered: it may print
 };
+
+// The outcome that the print program's exit status `status` names, or kBroke for none.
+PrintOutcome OutcomeOfStatus(int status);
 
 // What the user is told of `outcome` on `printer` (empty when not known) for job `job` (0 when
 // the print service gave none); empty for kPrinted.

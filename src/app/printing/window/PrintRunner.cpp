@@ -182,36 +182,10 @@ void PrintRunner::ReadLines() {
 PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status) const {
     if (failed_to_start_) return PrintOutcome::kCannotStart;
     if (exit_status == QProcess::NormalExit && !timed_out_) {
-        switch (exit_code) {
-            case protocol::kPrinted:
-                // Ended before it could hear the cancel: the queue keeps the job.
-                if (stage_ != Stage::kQueued) break;
-                return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
-            case protocol::kNoPrinter:
-                return PrintOutcome::kNoPrinter;
-            case protocol::kRefused:
-                return PrintOutcome::kRefused;
-            case protocol::kNoService:
-                return PrintOutcome::kNoService;
-            case protocol::kCannotRender:
-                return PrintOutcome::kCannotRender;
-            case protocol::kNotCreated:
-                return PrintOutcome::kNotCreated;
-            case protocol::kAbandoned:
-                return PrintOutcome::kAbandoned;
-            case protocol::kIncomplete:
-                return PrintOutcome::kIncomplete;
-            case protocol::kUnconfirmed:
-                return PrintOutcome::kUnconfirmed;
-            case protocol::kLost:
-                return PrintOutcome::kLost;
-            case protocol::kWithdrawn:
-                return PrintOutcome::kWithdrawn;
-            case protocol::kNotWithdrawn:
-                return PrintOutcome::kNotWithdrawn;
-            default:
-                break;  // a status the window does not know: judged by the stage, as a crash
-        }
+        const PrintOutcome outcome = OutcomeOfStatus(exit_code);
+        // A status the window does not know is judged by the stage, as a crash; so is "printed"
+        // from a program that never said "queued".
+        if (outcome != PrintOutcome::kBroke && outcome != PrintOutcome::kPrinted) return outcome;
     }
     // Killed, crashed, or ended without saying how: the stage it reached is what is known.
     switch (stage_) {
