@@ -66,8 +66,9 @@ def stopped_while_sending(job):
 def delivered(pages, job):
     count = "1 pagina" if pages == 1 else f"{pages} pagine"
     return f"La lista è stata inviata alla stampante: {count} (lavoro {job})."
-# The print service's time limit, in seconds.
-TIME_LIMIT = 10
+# The print service's time limit, in seconds, passed to the window in short so that the test does
+# not wait the real 10 s.
+TIME_LIMIT = 2
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
 PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
 SERVER_BIN = "/usr/lib/cups"
@@ -624,7 +625,8 @@ def print_header_through(server, helper, path, name):
     environment = server.client_environment()
     environment["CUPS_SERVER"] = path
     return run_driver(server, helper, [write_roster(server, header_row(), name)],
-                      environment=environment, timeout=TIME_LIMIT + 30)
+                      "--limit", str(TIME_LIMIT * 1000), environment=environment,
+                      timeout=TIME_LIMIT + 30)
 
 
 def check_silent_server(server, helper):
