@@ -3,34 +3,21 @@
 // pages N" with the median of the runs.
 //
 // Usage: print_bench [RUNS]   (default 3)
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPrinter>
-#include <QTemporaryDir>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/printing/QtPrinter.h"
+#include "app/printing/program/RosterPages.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
 
 namespace {
-
-// Counts the pages painted.
-class PageCount final : public png::app::DocumentProgress {
-  public:
-    void LayingOut() override {}
-    void LaidOut(int pages) override { pages_ = pages; }
-    void Painted(int /*page*/) override {}
-    void Sending() override {}
-    int pages() const { return pages_; }
-
-  private:
-    int pages_ = 0;
-};
 
 std::string FortyThousandRows() {
     std::string roster = png::RosterHeader();
@@ -47,25 +34,27 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const std::string roster = FortyThousandRows();
-    QTemporaryDir folder;
     std::vector<double> rates;
     int pages = 0;
     for (int run = 0; run < runs; ++run) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("roster.pdf")));
-        png::app::QtPrinter device(printer);
-        PageCount count;
-        device.SetProgress(&count);
+        // As the print program makes it: a PDF document in memory at a printer's resolution.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        int laid_out = 0;
+        png::app::RosterPages device(writer, [&laid_out](std::string_view what, int, int total) {
+            if (what == "pages") laid_out = total;
+        });
         QElapsedTimer timer;
         timer.start();
         png::PrintRoster(roster, device);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (device.failure() != png::app::PrintFailure::kNone) {
-            std::fputs("the roster could not be printed to a PDF file\n", stderr);
+        if (device.failed()) {
+            std::fputs("the roster could not be printed to a PDF document\n", stderr);
             return 1;
         }
-        pages = count.pages();
+        pages = laid_out;
         rates.push_back(pages / seconds);
     }
     std::sort(rates.begin(), rates.end());

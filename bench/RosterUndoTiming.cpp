@@ -25,7 +25,7 @@
 #include "app/Form1.h"
 #include "app/RosterBoxText.h"
 #include "app/UserNotifier.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 

@@ -23,7 +23,7 @@
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "app/Program.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "sheet/RandomSource.h"
 
 namespace png::app {

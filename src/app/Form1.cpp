@@ -28,7 +28,7 @@
 #include "app/Texts.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
-#include "app/printing/PrintMessages.h"
+#include "app/printing/window/PrintMessages.h"
 #include "engine/LevelSearch.h"
 
 namespace png::app {
@@ -575,24 +575,28 @@ bool Form1::RosterAtRisk() {
 }
 
 bool Form1::ConfirmDiscardRoster() {
-    discard_confirmed_ = notifier_.Confirm(windowTitle(), Text(kDiscardRosterQuestion),
-                                           Text(kGoOnAndClose), Text(kKeepAndCancel));
+    QString question = Text(kDiscardRosterQuestion);
+    // One question for all that closing loses: a print running is cancelled too.
+    if (print_runner_.Busy()) question += u' ' + CloseDuringPrintQuestion();
+    discard_confirmed_ =
+        notifier_.Confirm(windowTitle(), question, Text(kGoOnAndClose), Text(kKeepAndCancel));
     return discard_confirmed_;
 }
 
 bool Form1::ConfirmStopPrint() {
-    return notifier_.Confirm(windowTitle(), CloseDuringPrintQuestion(), CloseDuringPrintGoOn(),
-                             CloseDuringPrintKeep());
+    return notifier_.Confirm(windowTitle(), CloseDuringPrintQuestion(), Text(kGoOnAndClose),
+                             Text(kKeepAndCancel));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (RosterAtRisk() && !ConfirmDiscardRoster()) {
+    const bool asked = RosterAtRisk();
+    if (asked && !ConfirmDiscardRoster()) {
         event->ignore();
         return;
     }
     if (print_runner_.Busy()) {
         event->ignore();
-        if (close_after_print_ || !ConfirmStopPrint()) return;
+        if (close_after_print_ || (!asked && !ConfirmStopPrint())) return;
         close_after_print_ = true;
         print_runner_.Cancel(false);
         return;
@@ -603,9 +607,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::CommitData(QSessionManager& manager) {
     // Without leave to interact the desktop goes on regardless; there is no one to ask.
     const bool printing = print_runner_.Busy();
-    if ((!RosterAtRisk() && !printing) || !manager.allowsInteraction()) return;
-    bool go_on = !RosterAtRisk() || ConfirmDiscardRoster();
-    if (go_on && printing) go_on = ConfirmStopPrint();
+    const bool asked = RosterAtRisk();
+    if ((!asked && !printing) || !manager.allowsInteraction()) return;
+    bool go_on = !asked || ConfirmDiscardRoster();
+    if (go_on && printing && !asked) go_on = ConfirmStopPrint();
     manager.release();
     if (!go_on) manager.cancel();
 }

@@ -10,7 +10,7 @@
 
 #include "app/Layout.h"
 #include "app/UserNotifier.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "engine/SheetHistory.h"
 

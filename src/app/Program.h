@@ -6,7 +6,7 @@
 
 #include "app/Form1.h"
 #include "app/UserNotifier.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 

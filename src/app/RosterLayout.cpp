@@ -4,8 +4,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <algorithm>
 #include <cmath>
+
+#include "app/columns/RosterLine.h"
 
 namespace png::app {
 
@@ -29,9 +30,7 @@ QRectF RosterLayout::blockBoundingRect(const QTextBlock& block) const {
 }
 
 qreal RosterLayout::ContinuationIndent(const QTextLayout& layout) const {
-    // The first line always has the whole width; a box too narrow for the indent still shows
-    // half of each continuation.
-    return std::min(indent_, layout.lineAt(0).width() / 2);
+    return png::app::ContinuationIndent(indent_, layout.lineAt(0).width());
 }
 
 bool RosterLayout::NeedsIndent(const QTextBlock& block) const {
@@ -42,24 +41,10 @@ bool RosterLayout::NeedsIndent(const QTextBlock& block) const {
 }
 
 void RosterLayout::LayOutIndented(const QTextBlock& block) {
-    // As the plain layout does, each continuation line shifted and narrowed by the indent.
+    // As the plain layout does, by the one rule of roster lines on screen and on paper.
     QTextDocument* document = this->document();
     QTextLayout* layout = block.layout();
-    const qreal margin = document->documentMargin();
-    const qreal width = layout->lineAt(0).width();
-    const qreal indent = ContinuationIndent(*layout);
-
-    layout->beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        const qreal shift = line.lineNumber() == 0 ? 0 : indent;
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width - shift);
-        line.setPosition(QPointF(margin + shift, height));
-        height += line.height();
-        if (line.leading() < 0) height += std::ceil(line.leading());
-    }
-    layout->endLayout();
+    LayOutRosterLine(*layout, document->documentMargin(), layout->lineAt(0).width(), indent_);
 
     const int lines_before = document->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);

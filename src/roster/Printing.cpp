@@ -5,8 +5,8 @@ namespace png {
 
 void PrintRoster(const std::string& roster, Printer& printer) {
     printer.SetUnitCentimetres();
-    printer.SetFontSize(8.0);
-    printer.SetLeftCoordinate(-3.0);
+    printer.SetFontSize(kPrintFontSize);
+    printer.SetLeftCoordinate(kPrintLeftCoordinate);
     // Each of these two items advances twice (its own line break, then the end of the item), so
     // the roster starts below a band of empty lines.
     printer.PrintItem("\r\n");

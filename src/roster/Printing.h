@@ -26,9 +26,14 @@ class Printer {
     virtual void EndDocument() = 0;
 };
 
+// The printed roster's font size, in points, and its left margin: the left coordinate of the
+// printable area, in centimetres, so that every line starts 3 cm in from its left edge.
+inline constexpr double kPrintFontSize = 8.0;
+inline constexpr double kPrintLeftCoordinate = -3.0;
+
 // Prints `roster` (UTF-8, rows separated by CR LF) as one document: unit centimetres, font size
-// 8 points, left coordinate -3, the item CR LF twice, the whole roster as one item, end of
-// document. The settings are made again on every call.
+// kPrintFontSize, left coordinate kPrintLeftCoordinate, the item CR LF twice, the whole roster as
+// one item, end of document. The settings are made again on every call.
 void PrintRoster(const std::string& roster, Printer& printer);
 
 }  // namespace png

@@ -10,22 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 
 namespace png::app::test {
 
 class FakePrintProgram {
   public:
     // Print `n` (from 0) keeps its roster in print-N.txt once it has read it whole, then runs the
-    // shell commands set for it, else those set for every print (none: it ends with status 0, a
-    // print handed over).
+    // shell commands set for it, else those set for every print; a print whose commands do not end
+    // it is kept by the queue as job n + 1, a page long.
     PrintRunner::Program program() const {
         return {QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
                  QStringLiteral("n=$(ls \"$0\" | grep -c '^print-'); cat > \"$0/.taking-$$\"; "
                                 "mv \"$0/.taking-$$\" \"$0/print-$n.txt\"; "
                                 "if [ -f \"$0/step-$n\" ]; then . \"$0/step-$n\"; "
-                                "elif [ -f \"$0/step-all\" ]; then . \"$0/step-all\"; fi; exit 0"),
+                                "elif [ -f \"$0/step-all\" ]; then . \"$0/step-all\"; fi; "
+                                "echo pages 1; echo sending; echo job $((n + 1)); "
+                                "echo queued $((n + 1)); exit 0"),
                  folder_.path()}};
     }
     // Shell commands for print `n`, run after it has read its roster.

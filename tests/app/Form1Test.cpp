@@ -307,7 +307,7 @@ TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
         ASSERT_EQ(notifier_.questions.size(), 1u);
         EXPECT_EQ(notifier_.questions[0].question,
                   "La lista è ancora in stampa: chiudendo il programma la stampa verrà "
-                  "interrotta.");
+                  "annullata.");
         EXPECT_EQ(notifier_.questions[0].go_on, "Chiudi");
         EXPECT_EQ(notifier_.questions[0].keep, "Annulla");
         EXPECT_TRUE(window_->isVisible());
@@ -317,6 +317,23 @@ TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
     EXPECT_FALSE(window_->isVisible());
     // A cancel that left nothing in the print queue is what the user asked for: nothing to tell.
     EXPECT_TRUE(notifier_.warnings.empty());
+}
+
+TEST_F(Form1Test, ClosingWithARosterDuringAPrintAsksOnceAndSaysThePrintIsCancelled) {
+    print_program_.Script(0, "echo pages 9; echo page 1; exec sleep 30");
+    QTest::mouseClick(Get<QPushButton>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(Get<QPushButton>("Command5"), Qt::LeftButton);
+    notifier_.answer = true;
+    EXPECT_FALSE(window_->close());
+    ASSERT_EQ(notifier_.questions.size(), 1u);
+    EXPECT_EQ(notifier_.questions[0].question,
+              "L'elenco dei PNG non è salvato da nessuna parte: chiudendo il programma andrà "
+              "perso. La lista è ancora in stampa: chiudendo il programma la stampa verrà "
+              "annullata.");
+    ASSERT_TRUE(WaitUntilIdle(print_runner_));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(notifier_.questions.size(), 1u);
 }
 
 TEST(RosterBoxText, LineBreaksBecomeCrLfAndBack) {

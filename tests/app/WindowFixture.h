@@ -18,7 +18,7 @@
 #include "app/FakePrintProgram.h"
 #include "app/Form1.h"
 #include "app/UserNotifier.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "support/ScriptedRandom.h"
 

@@ -22,7 +22,7 @@
 #include "Scenario.h"
 #include "app/FakePrintProgram.h"
 #include "app/Form1.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "properties/SessionModel.h"
 #include "rules/race/RaceTable.h"

@@ -2,6 +2,7 @@
 // message, the time limit, the progress window and cancel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 #include "app/FakePrintProgram.h"
 #include "app/WindowFixture.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 
 namespace png::app::test {
 namespace {
@@ -50,6 +51,7 @@ struct Runner {
 TEST(PrintRunner, PrintsEveryRosterOnceInOrderAndTellsOnlyFailures) {
     Runner r;
     r.program.Script(0, "sleep 0.2");
+    r.program.Script(2, "echo pages 1; echo sending; echo job 3; echo queued 3; exit 0");
     r.program.Script(1, "echo printer lista; exit 11");
     QElapsedTimer presses;
     presses.start();
@@ -73,17 +75,41 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
         QString message;
     };
     const Case cases[] = {
-        {"printed", "echo sending; echo sent 4; exit 0", {}},
+        {"printed", "echo sending; echo job 4; echo queued 4; exit 0", {}},
+        {"ended well without a job", "exit 0", kNotPrinted},
         {"crash in its own work", "echo pages 3; echo page 1; kill -SEGV $$", kNotPrinted},
         {"killed in its own work", "echo pages 3; kill -KILL $$", kNotPrinted},
         {"abort while sending", "echo sending; kill -ABRT $$", kMayPrint},
-        {"crash once the queue has it", "echo sending; echo sent 4; kill -SEGV $$", {}},
+        {"abort while sending job 4", "echo sending; echo job 4; kill -ABRT $$",
+         QStringLiteral("Il programma di stampa si è interrotto per un errore mentre inviava la "
+                        "lista (lavoro 4): potrebbe essere stampata comunque. Controllare la coda "
+                        "di stampa prima di ristamparla.")},
+        {"crash once the queue has it",
+         "echo sending; echo job 4; echo queued 4; kill -SEGV $$",
+         {}},
         {"a status it does not know", "exit 99", kNotPrinted},
         {"no printer", "exit 10",
          QStringLiteral("Nessuna stampante predefinita: impossibile stampare la lista.")},
-        {"cannot begin the document", "echo printer lista; exit 12",
-         QStringLiteral("Stampa non riuscita: impossibile aprire il documento sulla stampante "
-                        "\"lista\".")},
+        {"no print service", "exit 12",
+         QStringLiteral(
+             "Il servizio di stampa non è raggiungibile: la lista non è stata stampata.")},
+        {"the service refused the job", "echo printer lista; echo sending; exit 14",
+         QStringLiteral("Stampa non riuscita: il servizio di stampa ha rifiutato il lavoro sulla "
+                        "stampante \"lista\".")},
+        {"document half sent, job withdrawn", "echo sending; echo job 9; exit 15",
+         QStringLiteral("Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la "
+                        "lista, e il lavoro 9 è stato tolto dalla coda.")},
+        {"document half sent, service gone", "echo sending; echo job 9; exit 16",
+         QStringLiteral("Stampa non riuscita: il servizio di stampa si è interrotto mentre "
+                        "riceveva la lista, che non verrà stampata. Il lavoro 9 è rimasto in coda "
+                        "senza documento.")},
+        {"receipt not confirmed", "echo sending; echo job 9; exit 17",
+         QStringLiteral("Il servizio di stampa ha ricevuto la lista (lavoro 9) ma non ha "
+                        "confermato: potrebbe stamparla comunque. Controllare la coda di stampa "
+                        "prima di ristamparla.")},
+        {"job lost", "echo sending; echo job 9; exit 18",
+         QStringLiteral("Stampa non riuscita: il servizio di stampa ha perso il lavoro 9, e la "
+                        "lista non è stata stampata.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,16 +159,27 @@ TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
 
 TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     Runner r;
-    r.program.Script(0, "echo pages 3; echo page 1; echo page 2; exec sleep 30");
+    r.program.Script(0,
+                     "echo layout 512 2006; sleep 1.5; echo pages 3; echo page 1; echo page 2; "
+                     "exec sleep 30");
+    r.window.setGeometry(40, 40, 300, 200);
+    r.window.show();
     r.runner.Print("A");
     QTest::qWait(500);
     EXPECT_TRUE(r.runner.progressWindow() == nullptr || !r.runner.progressWindow()->isVisible());
-    QTest::qWait(800);
+    QTest::qWait(700);
     QDialog* progress = r.runner.progressWindow();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_FALSE(progress->isModal());
     EXPECT_EQ(progress->windowTitle(), QStringLiteral("Finestra"));
+    // From the first second: how far the lines are laid out.
+    EXPECT_EQ(progress->findChild<QLabel*>()->text(),
+              QStringLiteral("Impaginazione della lista: riga 512 di 2.006"));
+    EXPECT_EQ(progress->findChild<QProgressBar*>()->maximum(), 2006);
+    // Beside the window, over none of it.
+    EXPECT_FALSE(progress->frameGeometry().intersects(r.window.frameGeometry()));
+    QTest::qWait(800);
     EXPECT_EQ(progress->findChild<QLabel*>()->text(),
               QStringLiteral("Stampa della lista: pagina 2 di 3"));
     EXPECT_EQ(progress->findChild<QProgressBar*>()->value(), 2);
@@ -164,13 +201,13 @@ TEST(PrintRunner, ACancelOnceTheQueueHasTheJobSaysWhatBecameOfIt) {
         QString message;
     };
     const Case cases[] = {
-        {"withdrawn",
-         "trap 'echo sent 7; echo withdrawn 7; exit 16' TERM; echo sending; "
+        {"withdrawn", "trap 'exit 19' TERM; echo sending; echo job 7; while :; do sleep 0.05; done",
+         QStringLiteral("Stampa annullata: il lavoro 7 è stato tolto dalla coda di stampa.")},
+        {"too late",
+         "trap 'exit 20' TERM; echo sending; echo job 7; echo queued 7; "
          "while :; do sleep 0.05; done",
-         QStringLiteral("Stampa annullata: il lavoro è stato tolto dalla coda di stampa.")},
-        {"too late", "trap 'exit 17' TERM; echo sending; echo sent 7; while :; do sleep 0.05; done",
          QStringLiteral("Troppo tardi per annullare: la lista era già stata consegnata alla "
-                        "stampante.")},
+                        "stampante (lavoro 7).")},
         {"stuck while sending", "trap '' TERM; echo sending; while :; do sleep 0.05; done",
          QStringLiteral("Stampa annullata mentre la lista veniva inviata: potrebbe essere "
                         "stampata comunque. Controllare la coda di stampa prima di ristamparla.")},
@@ -185,6 +222,27 @@ TEST(PrintRunner, ACancelOnceTheQueueHasTheJobSaysWhatBecameOfIt) {
         ASSERT_TRUE(WaitUntilIdle(r.runner, 3000));
         EXPECT_EQ(r.Messages(), std::vector<QString>{c.message});
     }
+}
+
+TEST(PrintRunner, APrintTheQueueKeepsSaysSoInANoteThatTakesNoFocusAndCloses) {
+    Runner r;
+    r.runner.SetNoteShownFor(300ms);
+    r.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.window));
+    r.window.activateWindow();
+    r.program.Script(0, "echo pages 12; echo sending; echo job 31; echo queued 31; exit 0");
+    r.runner.Print("A");
+    ASSERT_TRUE(WaitUntilIdle(r.runner));
+    QLabel* note = r.runner.note();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("La lista è stata inviata alla stampante: 12 pagine (lavoro 31)."));
+    EXPECT_TRUE(r.Messages().empty());
+    EXPECT_FALSE(note->isActiveWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::qWait(500);
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST(PrintRunner, AProgramThatCannotStartIsToldAndTheNextPressTriesAgain) {

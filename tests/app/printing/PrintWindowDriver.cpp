@@ -1,14 +1,22 @@
 // Presses "Stampa" on the real window, with the real print program, once for each roster file, as
 // a game master would; used by the end-to-end printing test with its private CUPS server. Prints
 // one JSON object on standard output:
-//   {"messages": [...], "pages": N, "answer_ms": T, "longest_gap_ms": G, "roster_kept": true}
-// messages: what the user was told; pages: the most pages a print reported; answer_ms: from the
+//   {"messages": [...], "notes": [...], "jobs": [...], "pages": N, "answer_ms": T,
+//    "longest_gap_ms": G, "roster_kept": true}
+// messages: what the user was told; notes: the notes of prints the queue keeps; jobs: the numbers
+// the print service gave; pages: the most pages a print reported; answer_ms: from the
 // kill or the cancel to the message (-1 without either); longest_gap_ms: the longest the window's
 // event loop was held meanwhile; roster_kept: the roster box and the engine still hold the last
 // roster, byte for byte.
 //
-// Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS] ROSTER...
+// Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS]
+//                            [--service PID (--stop-service-at layout|job | --cancel-at-job)]
+//                            [--linger MS] ROSTER...
 // SIGNAL is a number; --at counts the pages painted (a cancel waits for the progress window too).
+// PID is the print service's: it is stopped (SIGTERM) once the first lines are laid out, or killed
+// once its job exists (paused first, so that the document is still on its way); --cancel-at-job
+// pauses it while the user cancels, once the job exists, and lets it go on. --linger keeps the
+// window MS more milliseconds at the end, for a look at it.
 // Exit status 0 when it ran, 2 on bad usage.
 #include <signal.h>
 
@@ -16,6 +24,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,7 +42,7 @@
 #include "app/Form1.h"
 #include "app/RosterBoxText.h"
 #include "app/WindowFixture.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 
@@ -42,7 +51,8 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
-        "[--limit MS] ROSTER...\n",
+        "[--limit MS] [--service PID (--stop-service-at layout|job | --cancel-at-job)] "
+        "[--linger MS] ROSTER...\n",
         stderr);
     return 2;
 }
@@ -54,6 +64,10 @@ int main(int argc, char** argv) {
     bool cancel = false;
     int at_page = 0;
     int limit_ms = static_cast<int>(png::app::kPrintTimeLimit.count());
+    pid_t service = 0;
+    std::string stop_service_at;
+    bool cancel_at_job = false;
+    int linger_ms = 0;
     std::vector<std::string> rosters;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -64,6 +78,14 @@ int main(int argc, char** argv) {
             cancel = true;
         } else if (arg == "--at" && has_value) {
             at_page = std::atoi(argv[++i]);
+        } else if (arg == "--service" && has_value) {
+            service = static_cast<pid_t>(std::atoi(argv[++i]));
+        } else if (arg == "--stop-service-at" && has_value) {
+            stop_service_at = argv[++i];
+        } else if (arg == "--linger" && has_value) {
+            linger_ms = std::atoi(argv[++i]);
+        } else if (arg == "--cancel-at-job") {
+            cancel_at_job = true;
         } else if (arg == "--limit" && has_value) {
             limit_ms = std::atoi(argv[++i]);
         } else {
@@ -91,12 +113,44 @@ int main(int argc, char** argv) {
     int pages = 0;
     int done = 0;
     QElapsedTimer since_stop;
-    QObject::connect(&runner, &png::app::PrintRunner::progressed, [&](int page, int all) {
-        pages = std::max(pages, all);
-        done = page;
+    std::vector<int> jobs;
+    bool service_touched = false;
+    using Stage = png::app::PrintRunner::Stage;
+    QObject::connect(&runner, &png::app::PrintRunner::progressed, [&] {
+        pages = std::max(pages, runner.pages());
+        done = runner.pagesDone();
+        if (runner.job() > 0 && (jobs.empty() || jobs.back() != runner.job())) {
+            jobs.push_back(runner.job());
+        }
+        if (service > 0 && !service_touched) {
+            const bool at_job = runner.stage() == Stage::kJob;
+            if (stop_service_at == "layout" && runner.linesDone() > 0) {
+                service_touched = true;
+                ::kill(service, SIGTERM);
+            } else if (stop_service_at == "job" && at_job) {
+                service_touched = true;
+                // Paused while the document is on its way, then gone at once, as a crash or a
+                // power cut takes it: a stop in good order may first take the document whole.
+                ::kill(service, SIGSTOP);
+                QTest::qWait(200);
+                ::kill(service, SIGKILL);
+            } else if (cancel_at_job && at_job) {
+                service_touched = true;
+                ::kill(service, SIGSTOP);
+                runner.Cancel();
+                QTest::qWait(300);
+                ::kill(service, SIGCONT);
+            }
+        }
         if (kill_signal == 0 || done < at_page || since_stop.isValid()) return;
         since_stop.start();
         ::kill(static_cast<pid_t>(runner.processId()), kill_signal);
+    });
+    std::vector<QString> notes;
+    QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
+        if (runner.note() != nullptr && runner.note()->isVisible()) {
+            notes.push_back(runner.note()->text());
+        }
     });
     qint64 answer_ms = -1;
     QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
@@ -132,7 +186,7 @@ int main(int argc, char** argv) {
     }
     ticks.stop();
     // A message given after the last print ended would come now.
-    QTest::qWait(100);
+    QTest::qWait(100 + linger_ms);
 
     const bool kept =
         engine.roster() == rosters.back() && png::app::BoxToRosterText(*box) == rosters.back();
@@ -141,7 +195,15 @@ int main(int argc, char** argv) {
         if (i > 0) out += ", ";
         out += png::app::JsonString(notifier.warnings[i].second);
     }
-    out += "], \"pages\": " + std::to_string(pages) +
+    const auto json_list = [](const auto& items, auto text) {
+        std::string list;
+        for (const auto& item : items) list += (list.empty() ? "" : ", ") + text(item);
+        return "[" + list + "]";
+    };
+    out += "], \"notes\": " +
+           json_list(notes, [](const QString& note) { return png::app::JsonString(note); });
+    out += ", \"jobs\": " + json_list(jobs, [](int job) { return std::to_string(job); });
+    out += ", \"pages\": " + std::to_string(pages) +
            ", \"answer_ms\": " + std::to_string(answer_ms) +
            ", \"longest_gap_ms\": " + std::to_string(longest_gap) +
            ", \"roster_kept\": " + (kept ? "true" : "false") + "}\n";

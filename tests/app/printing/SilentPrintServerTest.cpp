@@ -25,7 +25,7 @@
 #include "app/FakePrintProgram.h"
 #include "app/Form1.h"
 #include "app/WindowFixture.h"
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "sheet/RandomSource.h"
 #include "support/EngineState.h"

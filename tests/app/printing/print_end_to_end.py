@@ -47,8 +47,28 @@ NOT_ANSWERING = "Il servizio di stampa non risponde: la lista non è stata stamp
 BROKE = ("Il programma di stampa si è interrotto per un errore: la lista non è stata "
          "stampata.")
 CANCELLED = "Stampa annullata: la lista non è stata inviata alla stampante."
-# The print service's time limit, in seconds.
-TIME_LIMIT = 10
+NO_SERVICE = "Il servizio di stampa non è raggiungibile: la lista non è stata stampata."
+DOCUMENT_NAME = "Generatore Automatico PNG Tavro"
+
+
+def withdrawn(job):
+    return f"Stampa annullata: il lavoro {job} è stato tolto dalla coda di stampa."
+
+
+def stopped_while_sending(job):
+    """What the user may be told when the service stops while it takes job `job`'s document."""
+    return {f"Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, "
+            f"che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento.",
+            f"Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il "
+            f"lavoro {job} è stato tolto dalla coda."}
+
+
+def delivered(pages, job):
+    count = "1 pagina" if pages == 1 else f"{pages} pagine"
+    return f"La lista è stata inviata alla stampante: {count} (lavoro {job})."
+# The print service's time limit, in seconds, passed to the window in short so that the test does
+# not wait the real 10 s.
+TIME_LIMIT = 2
 PPD_NAME = "Generic-PDF_Printer-PDF.ppd"
 PPD_FOLDERS = ["/usr/share/ppd/cupsfilters", "/usr/share/ppd/cups-filters", "/usr/share/cups/model"]
 SERVER_BIN = "/usr/lib/cups"
@@ -362,6 +382,10 @@ def check_document(pdf, roster, expected_pages=None):
             position += 1
             got = [w[4] for _, printed_line in taken for w in printed_line]
             check(got == expected[:len(got)], f"printed {got!r}, expected {expected!r}")
+        # A wrapped line that fits on one page is never split by a page break.
+        check(len({number for number, _ in taken}) == 1,
+              f"a wrapped line is split between pages {taken[0][0] + 1} and {taken[-1][0] + 1}: "
+              f"{line!r}")
         matched.append((line, [printed_line for _, printed_line in taken]))
     check(position == len(printed), f"unexpected text on paper: {printed[position:]!r}")
 
@@ -447,6 +471,10 @@ def print_and_collect(server, helper, roster, name):
     completed = len(server.jobs("completed"))
     report = print_roster(server, helper, roster, name)
     check(report["messages"] == [], f"printing {name}: the user was told {report['messages']!r}")
+    check(len(report["jobs"]) == 1 and report["notes"] == [delivered(report["pages"], report["jobs"][0])],
+          f"printing {name}: the note said {report['notes']!r}, the jobs {report['jobs']!r}")
+    check(report["jobs"][0] in job_ids(server, "all"), f"printing {name}: job {report['jobs'][0]} "
+          "is not the print service's")
     server.wait_for_jobs()
     check(len(server.jobs("completed")) == completed + 1, f"printing {name} made no single job")
     check(os.path.getsize(server.output) > 0, f"printing {name} wrote an empty document\n"
@@ -597,7 +625,8 @@ def print_header_through(server, helper, path, name):
     environment = server.client_environment()
     environment["CUPS_SERVER"] = path
     return run_driver(server, helper, [write_roster(server, header_row(), name)],
-                      environment=environment, timeout=TIME_LIMIT + 30)
+                      "--limit", str(TIME_LIMIT * 1000), environment=environment,
+                      timeout=TIME_LIMIT + 30)
 
 
 def check_silent_server(server, helper):
@@ -632,66 +661,112 @@ def check_silent_server(server, helper):
           f"with a silent print server the program ended after {took:.1f} s")
 
 
-class ProxyThatFallsSilent:
-    """A Unix socket in front of the server that passes the first connection on and then takes
-    every later one without ever answering: a print server that stops answering right after the
-    program's first question."""
-
-    def __init__(self, path, target):
-        self.target = target
-        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.listener.bind(path)
-        self.listener.listen(16)
-        self.connections = []
-        threading.Thread(target=self.accept, daemon=True).start()
-
-    def accept(self):
-        while True:
-            try:
-                client = self.listener.accept()[0]
-            except OSError:
-                return
-            self.connections.append(client)
-            if len(self.connections) == 1:
-                upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-                upstream.connect(self.target)
-                self.connections.append(upstream)
-                for source, sink in ((client, upstream), (upstream, client)):
-                    threading.Thread(target=self.pump, args=(source, sink), daemon=True).start()
-
-    @staticmethod
-    def pump(source, sink):
-        try:
-            while data := source.recv(65536):
-                sink.sendall(data)
-            sink.shutdown(socket.SHUT_WR)
-        except OSError:
-            pass
-
-    def close(self):
-        self.listener.shutdown(socket.SHUT_RDWR)
-        self.listener.close()
-        for connection in self.connections:
-            connection.close()
+def check_wrapped_rows_at_page_ends(server, helper):
+    """A hand-typed note of three printed lines after every seventh row: some note meets the end
+    of a page, and goes whole to the next page."""
+    roster = header_row() + "".join("\r\n" + character_row(i) + ("\r\n" + NOTE if i % 7 == 6 else "")
+                                    for i in range(160))
+    pdf = print_and_collect(server, helper, roster, "wrapped-at-page-ends")
+    pages, _ = check_document(pdf, roster)
+    check(len(pages) >= 3, f"the roster with notes took {len(pages)} pages")
+    print("printed and checked: notes wrapped at the ends of pages, each whole on one page")
 
 
-def check_server_falling_silent(server, helper):
-    """The print server answers the print program's own first question and then falls silent,
-    leaving the print caught inside Qt's printing: the user is told after the time limit, nothing
-    is printed, and the window ends at once all the same."""
-    path = os.path.join(server.root, "private", "falls-silent.sock")
-    proxy = ProxyThatFallsSilent(path, server.socket)
+def output_state(server):
+    """The printed document's size and time, or None before anything was printed."""
+    if not os.path.exists(server.output):
+        return None
+    info = os.stat(server.output)
+    return info.st_size, info.st_mtime_ns
+
+
+def restart(server):
+    check(server.start(), "the print service did not start again:\n" + server.startup_output())
+
+
+def check_service_stopped(server, helper):
+    """The print service stopped while the pages are laid out, and again while it takes the
+    document: one true message each, the window and the roster intact, no job left half sent."""
+    rows = header_row() + "".join("\r\n" + character_row(i) for i in range(20000))
+    path = write_roster(server, rows, "service-stopped")
     jobs = job_ids(server, "all")
+    report, _ = run_driver(server, helper, [path], "--service", str(server.process.pid),
+                           "--stop-service-at", "layout")
+    check(report["messages"] == [NO_SERVICE],
+          f"service stopped while laying out: the user was told {report['messages']!r}")
+    check(report["jobs"] == [] and report["notes"] == [], "service stopped while laying out: "
+          f"jobs {report['jobs']!r}, notes {report['notes']!r}")
+    server.process.wait(timeout=30)
+    restart(server)
+    check(job_ids(server, "all") == jobs, "service stopped while laying out: a job was made")
+
+    # The service is paused once the window hears of the job, and may have taken the whole
+    # document by then: a few tries, until it is stopped with the document on its way.
+    for attempt in range(6):
+        report, _ = run_driver(server, helper, [path], "--service", str(server.process.pid),
+                               "--stop-service-at", "job")
+        check(len(report["jobs"]) == 1, f"service stopped while sending: jobs {report['jobs']!r}")
+        job = report["jobs"][0]
+        server.process.wait(timeout=30)
+        before = output_state(server)
+        restart(server)
+        if report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)]:
+            # Taken whole before the stop: the queue keeps the job, as the note says.
+            check(job in job_ids(server, "all"), f"job {job} was said to be sent, and is not")
+            server.client(["cancel", str(job)])
+            continue
+        check(len(report["messages"]) == 1 and report["messages"][0] in stopped_while_sending(job),
+              f"service stopped while sending: the user was told {report['messages']!r}")
+        check(report["notes"] == [], f"service stopped while sending: notes {report['notes']!r}")
+        time.sleep(1)
+        # Nothing of the document stayed with the job: CUPS never prints it.
+        check(not os.path.exists(os.path.join(server.root, "spool", f"d{job:05d}-001")),
+              f"service stopped while sending: job {job} kept part of the document")
+        check(output_state(server) == before,
+              "service stopped while sending: something was printed after the restart")
+        if job in job_ids(server, "not-completed"):
+            server.client(["cancel", str(job)])
+        break
+    else:
+        raise Failure("the print service took the whole document before every stop")
+    print(f"checked: the print service stopped while laying out and while taking job {job}")
+
+
+def check_two_windows_and_an_older_job(server, helper):
+    """Two windows print at once while an older job of the same name waits in the queue; each
+    cancels once its job exists: each withdraws its own job, and only it."""
+    server.client(["cupsdisable", QUEUE])
     try:
-        result, took = print_header_through(server, helper, path, "falls-silent")
+        older_path = write_roster(server, "un lavoro di prima", "older")
+        server.client(["lp", "-d", QUEUE, "-t", DOCUMENT_NAME, older_path])
+        older = job_ids(server, "not-completed")
+        check(len(older) == 1, f"the older job: {older!r}")
+        rows = header_row() + "".join("\r\n" + character_row(i) for i in range(10000))
+        paths = [write_roster(server, rows, f"window-{n}") for n in (1, 2)]
+        drivers = [subprocess.Popen([helper, "--service", str(server.process.pid), "--cancel-at-job",
+                                     path], env=server.client_environment(),
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                   for path in paths]
+        reports = []
+        for driver in drivers:
+            out, err = driver.communicate(timeout=120)
+            check(driver.returncode == 0, f"a window failed: {out.decode()}{err.decode()}")
+            reports.append(json.loads(out.decode()))
+        jobs = [report["jobs"] for report in reports]
+        check(all(len(j) == 1 for j in jobs) and jobs[0] != jobs[1] and older[0] not in jobs[0] + jobs[1],
+              f"two windows: jobs {jobs!r}, the older job {older[0]}")
+        for report, (job,) in zip(reports, jobs):
+            check(report["messages"] == [withdrawn(job)],
+                  f"two windows: the window of job {job} was told {report['messages']!r}")
+            check(report["roster_kept"], "two windows: a roster changed while printing")
+        check(job_ids(server, "not-completed") == older,
+              f"two windows: the queue holds {job_ids(server, 'not-completed')!r}, expected only the "
+              f"older job {older[0]}")
+        server.client(["cancel", str(older[0])])
     finally:
-        proxy.close()
-    check(result["messages"] == [NOT_ANSWERING],
-          f"with a server falling silent the user was told {result['messages']!r}")
-    check(len(proxy.connections) > 2, "the server fell silent before the program's first question")
-    check(TIME_LIMIT <= took < TIME_LIMIT + 3,
-          f"with a server falling silent the program ended after {took:.1f} s")
-    check(job_ids(server, "all") == jobs, "a job was sent although the user was told otherwise")
+        server.client(["cupsenable", QUEUE])
+    print(f"checked: two windows withdrew jobs {jobs[0][0]} and {jobs[1][0]}, the older job "
+          f"{older[0]} stayed")
 
 
 def run(helper, server):
@@ -755,13 +830,15 @@ def run(helper, server):
     check_stopped_midway(server, helper)
     check_two_presses(server, helper)
     check_silent_server(server, helper)
-    check_server_falling_silent(server, helper)
+    check_wrapped_rows_at_page_ends(server, helper)
+    check_two_windows_and_an_older_job(server, helper)
+    check_service_stopped(server, helper)
 
-    # The server stops: no printer at all.
+    # The server stops: no print service at all.
     server.stop()
     before = os.stat(server.output)
     result = print_roster(server, helper, roster, "stopped")
-    check(result["messages"] == [NO_PRINTER],
+    check(result["messages"] == [NO_SERVICE],
           f"with the print system stopped the user was told {result['messages']!r}")
     after = os.stat(server.output)
     check((before.st_size, before.st_mtime_ns) == (after.st_size, after.st_mtime_ns),

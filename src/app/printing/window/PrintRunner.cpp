@@ -1,5 +1,5 @@
 // Printing beside the window, in a process of its own.
-#include "app/printing/PrintRunner.h"
+#include "app/printing/window/PrintRunner.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -10,13 +10,14 @@
 #include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <charconv>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
-#include "app/printing/PrintProtocol.h"
+#include "app/printing/shared/PrintProtocol.h"
 
 namespace png::app {
 
@@ -26,11 +27,13 @@ namespace protocol = print_protocol;
 
 constexpr const char* kProgramName = "generatore-png-stampa";
 
-// The number after a keyword, or -1.
-int NumberOf(std::string_view value) {
-    int number = -1;
-    std::from_chars(value.data(), value.data() + value.size(), number);
-    return number;
+// The numbers after a keyword, -1 where there is none.
+std::pair<int, int> NumbersOf(std::string_view value) {
+    std::pair<int, int> numbers{-1, -1};
+    const char* end = value.data() + value.size();
+    const char* next = std::from_chars(value.data(), end, numbers.first).ptr;
+    if (next != end) std::from_chars(next + 1, end, numbers.second);
+    return numbers;
 }
 
 }  // namespace
@@ -49,13 +52,18 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
     : QObject(parent), program_(std::move(program)), limit_(limit), notifier_(notifier) {
     silence_.setSingleShot(true);
     silence_.setTimerType(Qt::PreciseTimer);
-    connect(&silence_, &QTimer::timeout, this, &PrintRunner::GiveUp);
+    connect(&silence_, &QTimer::timeout, this, [this] {
+        if (process_ == nullptr) return;
+        timed_out_ = true;
+        process_->kill();
+    });
     show_progress_.setSingleShot(true);
     connect(&show_progress_, &QTimer::timeout, this, &PrintRunner::ShowProgress);
 }
 
 PrintRunner::~PrintRunner() {
     if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
+    if (note_ != nullptr && note_->parent() == nullptr) delete note_;
     // A print cannot outlive the window: the programs are stopped where they stand.
     for (QProcess* process : {process_, spare_}) {
         if (process == nullptr) continue;
@@ -81,73 +89,58 @@ void PrintRunner::Cancel(bool tell_clean_cancel) {
     if (process_ == nullptr || cancel_asked_) return;
     cancel_asked_ = true;
     tell_clean_cancel_ = tell_clean_cancel;
-    // The program ends at once while the document is its own, and withdraws the job once the
-    // queue has it. The time limit still runs: a program that does neither is killed.
+    // The program ends at once while the document is its own, and withdraws its job once there
+    // is one. The time limit still runs: a program that does neither is killed.
     process_->terminate();
 }
 
 void PrintRunner::StartSpare() {
     if (spare_ != nullptr) return;
     spare_ = new QProcess(this);
-    spare_failed_ = false;
-    // The program's temporary files (Qt's copy of the document among them) go with it, however it
-    // ends.
-    spare_temporary_ = std::make_unique<QTemporaryDir>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (spare_temporary_->isValid()) {
-        environment.insert(QStringLiteral("TMPDIR"), spare_temporary_->path());
-    }
     // It shows nothing: no display server is needed, whatever the desktop.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     spare_->setProcessEnvironment(environment);
     spare_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    connect(spare_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) spare_failed_ = true;
-    });
     // One that ends while it waits is no use: the next print starts another.
     connect(spare_, &QProcess::finished, this, [this] {
         spare_->deleteLater();
         spare_ = nullptr;
-        spare_temporary_.reset();
     });
     spare_->start(program_.path, program_.arguments);
 }
 
 void PrintRunner::StartNext() {
-    std::string roster = std::move(waiting_.front());
+    const std::string roster = std::move(waiting_.front());
     waiting_.pop_front();
     printer_.clear();
     stage_ = Stage::kOwnWork;
-    pages_ = 0;
-    done_ = 0;
-    timed_out_ = false;
-    cancel_asked_ = false;
+    job_ = lines_ = lines_done_ = pages_ = done_ = 0;
+    failed_to_start_ = timed_out_ = cancel_asked_ = false;
     tell_clean_cancel_ = true;
 
-    // Usually started after the previous print, so that a press does not wait for a program to
-    // start.
+    // Usually started after the previous print, so that a press starts no process.
     StartSpare();
     process_ = std::exchange(spare_, nullptr);
-    temporary_ = std::move(spare_temporary_);
-    failed_to_start_ = spare_failed_;
     process_->disconnect(this);
     connect(process_, &QProcess::readyReadStandardOutput, this, &PrintRunner::ReadLines);
     connect(process_, &QProcess::finished, this, &PrintRunner::Ended);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart || failed_to_start_) return;
+    const auto cannot_start = [this] {
+        if (failed_to_start_) return;
         failed_to_start_ = true;
+        // Not from inside the press that started it.
         QMetaObject::invokeMethod(
             this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
+    };
+    connect(process_, &QProcess::errorOccurred, this, [cannot_start](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) cannot_start();
     });
     silence_.start(limit_);
     if (progress_ == nullptr || !progress_->isVisible()) show_progress_.start(kShowProgressAfter);
     UpdateProgress();
-    if (failed_to_start_) {
-        // Not from inside the press that started it.
-        QMetaObject::invokeMethod(
-            this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
-        return;
-    }
+    // Failed before the press, unheard.
+    if (process_->state() == QProcess::NotRunning) return cannot_start();
+    // The program reads its roster before anything else: nothing of its wait reaches the print.
     process_->write(roster.data(), static_cast<qint64>(roster.size()));
     process_->closeWriteChannel();
 }
@@ -161,53 +154,38 @@ void PrintRunner::ReadLines() {
         const std::string_view keyword = text.substr(0, space);
         const std::string_view value =
             space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        const auto [first, second] = NumbersOf(value);
         if (keyword == protocol::line::kPrinter) {
             printer_ = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        } else if (keyword == protocol::line::kLayout) {
+            lines_done_ = first;
+            lines_ = second;
         } else if (keyword == protocol::line::kPages) {
-            pages_ = NumberOf(value);
+            pages_ = first;
         } else if (keyword == protocol::line::kPage) {
-            done_ = NumberOf(value);
-            emit progressed(done_, pages_);
+            done_ = first;
         } else if (keyword == protocol::line::kSending) {
             stage_ = Stage::kSending;
-        } else if (keyword == protocol::line::kSent) {
-            stage_ = Stage::kSent;
+        } else if (keyword == protocol::line::kJob) {
+            stage_ = Stage::kJob;
+            job_ = first;
+        } else if (keyword == protocol::line::kQueued) {
+            stage_ = Stage::kQueued;
         }
         // Any line is a step forward.
         silence_.start(limit_);
+        emit progressed();
     }
     UpdateProgress();
-}
-
-void PrintRunner::GiveUp() {
-    if (process_ == nullptr) return;
-    timed_out_ = true;
-    process_->kill();
 }
 
 PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status) const {
     if (failed_to_start_) return PrintOutcome::kCannotStart;
     if (exit_status == QProcess::NormalExit && !timed_out_) {
-        switch (exit_code) {
-            case protocol::kPrinted:
-                return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
-            case protocol::kNoPrinter:
-                return PrintOutcome::kNoPrinter;
-            case protocol::kRefused:
-                return PrintOutcome::kRefused;
-            case protocol::kCannotOpen:
-                return PrintOutcome::kCannotOpen;
-            case protocol::kCannotTurnPage:
-                return PrintOutcome::kCannotTurnPage;
-            case protocol::kCannotSend:
-                return PrintOutcome::kCannotSend;
-            case protocol::kWithdrawn:
-                return PrintOutcome::kWithdrawn;
-            case protocol::kNotWithdrawn:
-                return PrintOutcome::kNotWithdrawn;
-            default:
-                break;  // a status the window does not know: judged by the stage, as a crash
-        }
+        const PrintOutcome outcome = OutcomeOfStatus(exit_code);
+        // A status the window does not know is judged by the stage, as a crash; so is "printed"
+        // from a program that never said "queued".
+        if (outcome != PrintOutcome::kBroke && outcome != PrintOutcome::kPrinted) return outcome;
     }
     // Killed, crashed, or ended without saying how: the stage it reached is what is known.
     switch (stage_) {
@@ -215,11 +193,12 @@ PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status)
             if (cancel_asked_) return PrintOutcome::kCancelled;
             return timed_out_ ? PrintOutcome::kNotAnswering : PrintOutcome::kBroke;
         case Stage::kSending:
+        case Stage::kJob:
             if (cancel_asked_) return PrintOutcome::kCancelledWhileSending;
             return timed_out_ ? PrintOutcome::kNotAnsweringWhileSending
                               : PrintOutcome::kBrokeWhileSending;
-        case Stage::kSent:
-            // The print queue has the document; only a cancel is left undone.
+        case Stage::kQueued:
+            // The print queue keeps the job; only a cancel is left undone.
             return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
     }
     return PrintOutcome::kBroke;
@@ -229,13 +208,14 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
     if (process_ == nullptr) return;
     ReadLines();
     const PrintOutcome outcome = Judge(exit_code, exit_status);
-    const QString message = PrintOutcomeMessage(outcome, printer_);
+    const QString message = PrintOutcomeMessage(outcome, printer_, job_);
     const bool tell =
         tell_clean_cancel_ || MayStillPrint(outcome) || outcome == PrintOutcome::kNotWithdrawn;
+    const int pages = pages_;
+    const int job = job_;
     process_->disconnect(this);
     process_->deleteLater();
     process_ = nullptr;
-    temporary_.reset();
     silence_.stop();
     // The prints behind a silent service would wait on it in turn.
     if (timed_out_) waiting_.clear();
@@ -245,6 +225,7 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
         show_progress_.stop();
         if (progress_ != nullptr) progress_->hide();
     }
+    if (outcome == PrintOutcome::kPrinted) ShowNote(PrintDeliveredNote(pages, job));
     // Last: a message box runs events, among them the next print's lines and new presses.
     if (tell && !message.isEmpty()) {
         notifier_.Warn(window_ ? window_->windowTitle() : QString(), message);
@@ -278,21 +259,63 @@ void PrintRunner::ShowProgress() {
         connect(progress_, &QDialog::rejected, this, [this] { Cancel(); });
     }
     UpdateProgress();
+    PlaceBesideWindow(progress_);
     progress_->show();
 }
 
 void PrintRunner::UpdateProgress() {
     if (progress_ == nullptr) return;
+    int done = 0;
+    int total = 0;  // 0: only busy
     if (stage_ != Stage::kOwnWork) {
         progress_label_->setText(PrintProgressSending());
     } else if (pages_ > 0) {
         progress_label_->setText(PrintProgressPage(done_, pages_));
+        std::tie(done, total) = std::pair(done_, pages_);
+    } else if (lines_ > 0) {
+        progress_label_->setText(PrintProgressLayout(lines_done_, lines_));
+        std::tie(done, total) = std::pair(lines_done_, lines_);
     } else {
         progress_label_->setText(PrintProgressPreparing());
     }
-    // Without a number of pages yet, the bar only shows that something is going on.
-    progress_bar_->setRange(0, pages_ > 0 ? pages_ : 0);
-    progress_bar_->setValue(pages_ > 0 ? done_ : 0);
+    progress_bar_->setRange(0, total);
+    progress_bar_->setValue(done);
+}
+
+void PrintRunner::ShowNote(const QString& text) {
+    if (note_ == nullptr) {
+        // A window of its own that takes no focus and no click, over no figure.
+        note_ = new QLabel(window_,
+                           Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        note_->setObjectName(QStringLiteral("PrintNote"));
+        note_->setAttribute(Qt::WA_ShowWithoutActivating);
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setFrameShape(QFrame::Box);
+        note_->setMargin(note_->fontMetrics().height() / 2);
+        auto* timer = new QTimer(note_);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, note_, &QWidget::hide);
+    }
+    note_->setText(text);
+    note_->adjustSize();
+    PlaceBesideWindow(note_);
+    note_->show();
+    note_->findChild<QTimer*>()->start(note_shown_for_);
+}
+
+void PrintRunner::PlaceBesideWindow(QWidget* popup) const {
+    if (window_ == nullptr) return;
+    popup->adjustSize();
+    // Beside the window where the screen has room, else over the foot of its roster, never over
+    // the figures.
+    const QRect frame = window_->frameGeometry();
+    const QScreen* screen = window_->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : frame;
+    const QSize size = popup->frameGeometry().size();
+    QPoint at(frame.right() + 1, frame.bottom() - size.height());
+    if (at.x() + size.width() > room.right() + 1) at.setX(frame.left() - size.width());
+    if (at.x() < room.left()) at.setX(frame.right() + 1 - size.width());
+    popup->move(at);
 }
 
 }  // namespace png::app

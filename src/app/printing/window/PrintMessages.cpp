@@ -1,0 +1,111 @@
+// Every text that printing shows the user, in Italian.
+#include "app/printing/window/PrintMessages.h"
+
+#include <QLocale>
+
+#include "app/Texts.h"
+
+namespace png::app {
+
+namespace {
+
+// The message of each outcome: {printer} is the printer's name, {on printer} " sulla stampante
+// "NAME"" where it is known, {job} the job's number, {(job)} " (lavoro N)" where there is one.
+// Those that may still print end with kCheckQueue.
+struct Message {
+    PrintOutcome outcome;
+    const char* text;
+};
+// clang-format off
+constexpr Message kMessages[] = {
+    {PrintOutcome::kNoPrinter, "Nessuna stampante predefinita: impossibile stampare la lista."},
+    {PrintOutcome::kRefused, "Stampa non riuscita: la stampante \"{printer}\" non accetta lavori."},
+    {PrintOutcome::kNoService, "Il servizio di stampa non è raggiungibile: la lista non è stata stampata."},
+    {PrintOutcome::kCannotRender, "Stampa non riuscita: impossibile preparare le pagine della lista."},
+    {PrintOutcome::kNotCreated, "Stampa non riuscita: il servizio di stampa ha rifiutato il lavoro{on printer}."},
+    {PrintOutcome::kAbandoned, "Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il lavoro {job} è stato tolto dalla coda."},
+    {PrintOutcome::kIncomplete, "Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento."},
+    {PrintOutcome::kUnconfirmed, "Il servizio di stampa ha ricevuto la lista{(job)} ma non ha confermato: potrebbe stamparla comunque."},
+    {PrintOutcome::kLost, "Stampa non riuscita: il servizio di stampa ha perso il lavoro {job}, e la lista non è stata stampata."},
+    {PrintOutcome::kWithdrawn, "Stampa annullata: il lavoro {job} è stato tolto dalla coda di stampa."},
+    {PrintOutcome::kNotWithdrawn, "Troppo tardi per annullare: la lista era già stata consegnata alla stampante{(job)}."},
+    {PrintOutcome::kNotAnswering, "Il servizio di stampa non risponde: la lista non è stata stampata."},
+    {PrintOutcome::kNotAnsweringWhileSending, "Il servizio di stampa ha smesso di rispondere mentre riceveva la lista{(job)}: potrebbe stamparla comunque."},
+    {PrintOutcome::kBroke, "Il programma di stampa si è interrotto per un errore: la lista non è stata stampata."},
+    {PrintOutcome::kBrokeWhileSending, "Il programma di stampa si è interrotto per un errore mentre inviava la lista{(job)}: potrebbe essere stampata comunque."},
+    {PrintOutcome::kCannotStart, "Impossibile avviare il programma di stampa: la lista non è stata stampata."},
+    {PrintOutcome::kCancelled, "Stampa annullata: la lista non è stata inviata alla stampante."},
+    {PrintOutcome::kCancelledWhileSending, "Stampa annullata mentre la lista veniva inviata{(job)}: potrebbe essere stampata comunque."},
+};
+// clang-format on
+
+const char* const kCheckQueue = " Controllare la coda di stampa prima di ristamparla.";
+
+const Message* Find(PrintOutcome outcome) {
+    for (const Message& message : kMessages) {
+        if (message.outcome == outcome) return &message;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PrintOutcome OutcomeOfStatus(int status) {
+    const auto outcome = static_cast<PrintOutcome>(status);
+    const bool known = status == print_protocol::kPrinted ||
+                       (status < static_cast<int>(PrintOutcome::kNotAnswering) && Find(outcome));
+    return known ? outcome : PrintOutcome::kBroke;
+}
+
+QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer, int job) {
+    const Message* message = Find(outcome);
+    if (message == nullptr) return {};
+    QString text = QString::fromUtf8(message->text);
+    if (MayStillPrint(outcome)) text += QString::fromUtf8(kCheckQueue);
+    const QString number = QString::number(job);
+    return text.replace(QStringLiteral("{printer}"), printer)
+        .replace(
+            QStringLiteral("{on printer}"),
+            printer.isEmpty() ? QString() : QStringLiteral(" sulla stampante \"%1\"").arg(printer))
+        .replace(QStringLiteral("{job}"), number)
+        .replace(QStringLiteral("{(job)}"),
+                 job > 0 ? QStringLiteral(" (lavoro %1)").arg(job) : QString());
+}
+
+bool MayStillPrint(PrintOutcome outcome) {
+    return outcome == PrintOutcome::kUnconfirmed ||
+           outcome == PrintOutcome::kNotAnsweringWhileSending ||
+           outcome == PrintOutcome::kBrokeWhileSending ||
+           outcome == PrintOutcome::kCancelledWhileSending;
+}
+
+QString PrintDeliveredNote(int pages, int job) {
+    const QString count =
+        pages == 1 ? QStringLiteral("1 pagina") : QStringLiteral("%1 pagine").arg(pages);
+    return QStringLiteral("La lista è stata inviata alla stampante: %1 (lavoro %2).")
+        .arg(count)
+        .arg(job);
+}
+
+QString PrintProgressCancelText() { return QString::fromUtf8(kKeepAndCancel); }
+
+QString PrintProgressPreparing() { return QStringLiteral("Preparazione della stampa…"); }
+
+QString PrintProgressLayout(int done, int lines) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    return QStringLiteral("Impaginazione della lista: riga %1 di %2")
+        .arg(italian.toString(done), italian.toString(lines));
+}
+
+QString PrintProgressPage(int done, int pages) {
+    return QStringLiteral("Stampa della lista: pagina %1 di %2").arg(done).arg(pages);
+}
+
+QString PrintProgressSending() { return QStringLiteral("Invio della lista alla stampante…"); }
+
+QString CloseDuringPrintQuestion() {
+    return QStringLiteral(
+        "La lista è ancora in stampa: chiudendo il programma la stampa verrà annullata.");
+}
+
+}  // namespace png::app
