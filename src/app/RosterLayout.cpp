@@ -10,7 +10,10 @@
 
 namespace png::app {
 
-RosterLayout::RosterLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+RosterLayout::RosterLayout(QTextDocument* document)
+    : QPlainTextDocumentLayout(document), size_notice_(new SizeNotice(this)) {
+    connect(size_notice_, &SizeNotice::changed, this, &RosterLayout::documentSizeChanged);
+}
 
 void RosterLayout::SetHangingIndent(qreal indent) {
     if (indent == indent_) return;
@@ -25,7 +28,7 @@ QRectF RosterLayout::blockBoundingRect(const QTextBlock& block) const {
     // way the block is laid out again with the indent before it is measured or drawn.
     const QRectF plain = QPlainTextDocumentLayout::blockBoundingRect(block);
     if (!block.isValid() || !NeedsIndent(block)) return plain;
-    const_cast<RosterLayout*>(this)->LayOutIndented(block);
+    LayOutIndented(block);
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
@@ -40,7 +43,7 @@ bool RosterLayout::NeedsIndent(const QTextBlock& block) const {
     return std::abs(layout->lineAt(1).x() - indented) > 1e-6;
 }
 
-void RosterLayout::LayOutIndented(const QTextBlock& block) {
+void RosterLayout::LayOutIndented(const QTextBlock& block) const {
     // As the plain layout does, by the one rule of roster lines on screen and on paper.
     QTextDocument* document = this->document();
     QTextLayout* layout = block.layout();
@@ -48,7 +51,7 @@ void RosterLayout::LayOutIndented(const QTextBlock& block) {
 
     const int lines_before = document->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
-    if (document->lineCount() != lines_before) emit documentSizeChanged(documentSize());
+    if (document->lineCount() != lines_before) emit size_notice_->changed(documentSize());
 }
 
 }  // namespace png::app
