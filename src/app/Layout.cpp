@@ -180,7 +180,13 @@ static_assert(std::ranges::all_of(kFigureTable,
               "every value box shows an entry of its field that is in use");
 static_assert(std::ranges::all_of(kFigureTable,
                                   [](const FigureRow& row) {
-                                      return FindFigureHint(row.field, row.index) != nullptr;
+                                      // Compared by value, not by address: a sanitizer's build
+                                      // cannot compare the table's addresses at compile time.
+                                      return std::ranges::any_of(
+                                          kFigureHintTable, [&](const FigureHintRow& hint) {
+                                              return hint.field == row.field &&
+                                                     hint.index == row.index;
+                                          });
                                   }),
               "every value box has a hint");
 static_assert(kFigureHintTable.size() == kFigureTable.size() &&
