@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -397,7 +398,7 @@ void Form1::StartLevelRun(QPushButton* button) {
 void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     // A click that no press began (none comes from Qt's buttons) is a hold of its own.
     if (!level_run_ || level_run_->button != button) StartLevelRun(button);
-    Run([&] { (engine_.*handler)(); });
+    Run([this, handler] { std::invoke(handler, engine_); });
     if (button->isDown()) {
         // Each repeat has its time on the schedule, counted from the press: the wait set here is
         // what is left, once the repeat already waiting has come, until the one after it is due.
