@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         QPdfWriter writer(&pdf);
         writer.setResolution(1200);
         int laid_out = 0;
-        png::app::RosterPages device(writer, [&laid_out](std::string_view what, int, int total) {
-            if (what == "pages") laid_out = total;
+        png::app::RosterPages device(writer, [&laid_out](std::string_view what, auto numbers) {
+            if (what == "pages") laid_out = static_cast<int>(*numbers.begin());
         });
         QElapsedTimer timer;
         timer.start();

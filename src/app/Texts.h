@@ -1,7 +1,7 @@
 // Every sentence that the window says, in Italian, in one place: its messages and questions with
 // their answers, and the hints that its tooltips and screen readers give. The names on the
 // controls (captions, button texts, what a screen reader calls a control) stand in the layout's
-// rows (Layout.cpp); printing's own messages are in printing/PrintMessages.cpp.
+// rows (Layout.cpp); printing's own messages are in printing/window/PrintMessages.cpp.
 //
 // A hint that names a key takes the key from Keys.h; a hint that states a rule's figure (an
 // amount, a threshold, which figures a bonus feeds) is checked against the rules by

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -168,7 +168,7 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     QTest::qWait(500);
     EXPECT_TRUE(r.runner.progressWindow() == nullptr || !r.runner.progressWindow()->isVisible());
     QTest::qWait(700);
-    QDialog* progress = r.runner.progressWindow();
+    QProgressDialog* progress = r.runner.progressWindow();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_FALSE(progress->isModal());
@@ -183,7 +183,7 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     EXPECT_EQ(progress->findChild<QLabel*>()->text(),
               QStringLiteral("Stampa della lista: pagina 2 di 3"));
     EXPECT_EQ(progress->findChild<QProgressBar*>()->value(), 2);
-    auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("PrintCancel"));
+    auto* cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Annulla"));
 
@@ -192,6 +192,30 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(r.Messages(), std::vector<QString>{QStringLiteral(
                                 "Stampa annullata: la lista non è stata inviata alla stampante.")});
+}
+
+TEST(PrintRunner, EscapeAndTheProgressWindowsCloseButtonCancelToo) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close button");
+        Runner r;
+        r.program.Script(0, "echo pages 3; echo page 1; exec sleep 30");
+        r.window.show();
+        r.runner.Print("A");
+        QTest::qWait(1200);
+        QProgressDialog* progress = r.runner.progressWindow();
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(progress->isVisible());
+        if (escape) {
+            QTest::keyClick(progress->findChild<QPushButton*>(), Qt::Key_Escape);
+        } else {
+            progress->close();
+        }
+        ASSERT_TRUE(WaitUntilIdle(r.runner, 1000));
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_EQ(r.Messages(),
+                  std::vector<QString>{QStringLiteral(
+                      "Stampa annullata: la lista non è stata inviata alla stampante.")});
+    }
 }
 
 TEST(PrintRunner, ACancelOnceTheQueueHasTheJobSaysWhatBecameOfIt) {

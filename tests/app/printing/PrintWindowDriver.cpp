@@ -115,16 +115,17 @@ int main(int argc, char** argv) {
     QElapsedTimer since_stop;
     std::vector<int> jobs;
     bool service_touched = false;
-    using Stage = png::app::PrintRunner::Stage;
+    using Stage = png::app::PrintRunner::Progress::Stage;
     QObject::connect(&runner, &png::app::PrintRunner::progressed, [&] {
-        pages = std::max(pages, runner.pages());
-        done = runner.pagesDone();
-        if (runner.job() > 0 && (jobs.empty() || jobs.back() != runner.job())) {
-            jobs.push_back(runner.job());
+        const png::app::PrintRunner::Progress& progress = runner.progress();
+        pages = std::max(pages, progress.pages);
+        if (progress.step == png::app::print_line::kPage) done = static_cast<int>(progress.done);
+        if (progress.job > 0 && (jobs.empty() || jobs.back() != progress.job)) {
+            jobs.push_back(progress.job);
         }
         if (service > 0 && !service_touched) {
-            const bool at_job = runner.stage() == Stage::kJob;
-            if (stop_service_at == "layout" && runner.linesDone() > 0) {
+            const bool at_job = progress.stage == Stage::kJob;
+            if (stop_service_at == "layout" && progress.step == png::app::print_line::kLayout) {
                 service_touched = true;
                 ::kill(service, SIGTERM);
             } else if (stop_service_at == "job" && at_job) {
@@ -180,8 +181,7 @@ int main(int argc, char** argv) {
             progress->isVisible()) {
             // The user's own click on the progress window's button.
             since_stop.start();
-            QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("PrintCancel")),
-                              Qt::LeftButton);
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
         }
     }
     ticks.stop();

@@ -63,7 +63,7 @@ struct PdfInMemory {
 
 TEST_F(RosterPagesTest, WithoutAPrintServiceNothingIsAskedFurther) {
     const DefaultPrinter printer;
-    EXPECT_EQ(printer.status(), print_protocol::kNoService);
+    EXPECT_EQ(printer.status(), PrintOutcome::kNoService);
     EXPECT_TRUE(printer.name().isEmpty());
 }
 
@@ -81,14 +81,16 @@ TEST_F(RosterPagesTest, ADocumentReportsItsLinesThenItsPagesInOrder) {
     PdfInMemory pdf;
     std::vector<std::string> steps;
     int layout_steps = 0;
-    RosterPages device(pdf.writer, [&](std::string_view what, int done, int total) {
+    RosterPages device(pdf.writer, [&](std::string_view what, std::initializer_list<qint64> list) {
+        const std::vector<qint64> n(list);
         if (what == "layout") {
             ++layout_steps;
             // Two items CR LF of two lines each, then the header, its line break and the rows.
-            EXPECT_EQ(total, 2 + 2 + 2 + 2000);
+            EXPECT_EQ(n, (std::vector<qint64>{n.at(0), 2 + 2 + 2 + 2000}));
             return;
         }
-        steps.push_back(std::string(what) + ' ' + std::to_string(what == "pages" ? total : done));
+        ASSERT_EQ(n.size(), 1u);
+        steps.push_back(std::string(what) + ' ' + std::to_string(n[0]));
     });
     PrintRoster(roster, device);
     EXPECT_FALSE(device.failed());

@@ -63,6 +63,11 @@ def stopped_while_sending(job):
             f"lavoro {job} è stato tolto dalla coda."}
 
 
+def unconfirmed(job):
+    return (f"Il servizio di stampa ha ricevuto la lista (lavoro {job}) ma non ha confermato: "
+            "potrebbe stamparla comunque. Controllare la coda di stampa prima di ristamparla.")
+
+
 def delivered(pages, job):
     count = "1 pagina" if pages == 1 else f"{pages} pagine"
     return f"La lista è stata inviata alla stampante: {count} (lavoro {job})."
@@ -710,9 +715,11 @@ def check_service_stopped(server, helper):
         server.process.wait(timeout=30)
         before = output_state(server)
         restart(server)
-        if report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)]:
-            # Taken whole before the stop, as the note says. A server killed right after may not
-            # have written the job to its disk yet, so the restarted one need not know it.
+        if (report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)]) or (
+                report["messages"] == [unconfirmed(job)] and report["notes"] == []):
+            # Taken whole before the stop, as the note says; or sent whole, and the stop came
+            # before the service's answer, as the message says. A server killed right after may
+            # not have written the job to its disk yet, so the restarted one need not know it.
             if job in job_ids(server, "not-completed"):
                 server.client(["cancel", str(job)])
             continue
@@ -760,7 +767,7 @@ def check_two_windows_and_an_older_job(server, helper, tries=4):
             reports = []
             for driver in drivers:
                 out, err = driver.communicate(timeout=120)
-                check(driver.returncode == 0, f"a window failed: {out.decode()}{err.decode()}")
+                check(driver.returncode == 0, f"a window failed ({driver.returncode}): {out.decode()}{err.decode()}")
                 reports.append(json.loads(out.decode()))
             jobs = [report["jobs"] for report in reports]
             check(all(len(j) == 1 for j in jobs) and jobs[0] != jobs[1]

@@ -14,7 +14,7 @@ namespace png::app {
 
 namespace {
 
-using print_protocol::Status;
+using Status = PrintOutcome;
 
 // How much of the document goes to CUPS between two steps told.
 constexpr qint64 kChunk = 64 * 1024;
@@ -72,28 +72,28 @@ QPageLayout DefaultPrinter::PageLayout() const {
                        QPageLayout::Millimeter);
 }
 
-Status DefaultPrinter::Print(const QByteArray& pdf, const QByteArray& title,
-                             HandOverReport& report) {
+Status DefaultPrinter::Print(const QByteArray& pdf, const QByteArray& title, const PrintStep& step,
+                             const std::function<bool()>& cancel_asked) {
     const int job = cupsCreateJob(http_, dest_->name, title.constData(), 0, nullptr);
     if (job <= 0) {
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) return Status::kRefused;
         // A job that got no document never prints, whether or not CUPS made it before it went.
         return ServiceGone() ? Status::kNoService : Status::kNotCreated;
     }
-    report.Created(job);
+    step(print_line::kJob, {job});
     if (cupsStartDocument(http_, dest_->name, job, title.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE) {
         return Withdraw(job, Status::kAbandoned, Status::kIncomplete);
     }
     for (qint64 done = 0; done < pdf.size();) {
-        if (report.CancelAsked()) return Withdraw(job, Status::kWithdrawn, Status::kIncomplete);
+        if (cancel_asked()) return Withdraw(job, Status::kWithdrawn, Status::kIncomplete);
         const qint64 chunk = std::min(kChunk, pdf.size() - done);
         if (cupsWriteRequestData(http_, pdf.constData() + done, static_cast<size_t>(chunk)) !=
             HTTP_STATUS_CONTINUE) {
             return Withdraw(job, Status::kAbandoned, Status::kIncomplete);
         }
         done += chunk;
-        report.Sent(done, pdf.size());
+        step(print_line::kSent, {done, pdf.size()});
     }
     if (cupsFinishDocument(http_, dest_->name) != IPP_STATUS_OK) {
         // Without an answer the whole document may have arrived, and may print.
@@ -101,8 +101,8 @@ Status DefaultPrinter::Print(const QByteArray& pdf, const QByteArray& title,
         return Withdraw(job, Status::kAbandoned, Status::kIncomplete);
     }
     if (!StillHas(job)) return Status::kLost;
-    report.Queued(job);
-    if (report.CancelAsked()) return Withdraw(job, Status::kWithdrawn, Status::kNotWithdrawn);
+    step(print_line::kQueued, {job});
+    if (cancel_asked()) return Withdraw(job, Status::kWithdrawn, Status::kNotWithdrawn);
     return Status::kPrinted;
 }
 

@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "app/printing/program/DefaultPrinter.h"
 #include "app/printing/program/RosterPages.h"
@@ -19,7 +21,8 @@
 
 namespace {
 
-namespace protocol = png::app::print_protocol;
+using png::app::PrintOutcome;
+namespace print_line = png::app::print_line;
 
 // The name of every roster document, in the print queue too.
 constexpr char kDocumentName[] = PNG_APP_NAME;
@@ -27,29 +30,22 @@ constexpr char kDocumentName[] = PNG_APP_NAME;
 constexpr int kResolution = 1200;
 
 // Writes one line of the protocol and sends it at once.
-void Say(std::string_view keyword, const std::string& value = {}) {
+void Say(std::string_view keyword, std::initializer_list<qint64> numbers) {
     std::string line(keyword);
-    if (!value.empty()) line += ' ' + value;
+    for (const qint64 number : numbers) line += ' ' + std::to_string(number);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
 }
 
-// Tells the window the hand-over's steps; a cancel (SIGTERM), held from the hand-over on, is
-// found pending.
-class LineReport final : public png::app::HandOverReport {
-  public:
-    void Created(int job) override { Say(protocol::line::kJob, std::to_string(job)); }
-    void Sent(qint64 done, qint64 total) override {
-        Say(protocol::line::kSent, std::to_string(done) + ' ' + std::to_string(total));
-    }
-    void Queued(int job) override { Say(protocol::line::kQueued, std::to_string(job)); }
-    bool CancelAsked() override {
-        sigset_t pending;
-        sigpending(&pending);
-        return sigismember(&pending, SIGTERM) == 1;
-    }
-};
+// Whether a cancel (SIGTERM, held from the hand-over on) is pending.
+bool CancelAsked() {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGTERM) == 1;
+}
+
+int Exit(PrintOutcome outcome) { return static_cast<int>(outcome); }
 
 }  // namespace
 
@@ -62,17 +58,21 @@ int main(int argc, char** argv) {
             "usage: generatore-png-stampa < ROSTER\n"
             "Prints the roster text read on standard input on the default printer.\n",
             stderr);
-        return protocol::kBadInput;
+        return Exit(PrintOutcome::kBadInput);
     }
     // Read first: started ahead of the press, the program waits here, and nothing of its wait (no
     // time, no printer looked up) reaches the print.
     const std::string roster(std::istreambuf_iterator<char>(std::cin), {});
-    if (std::cin.bad()) return protocol::kBadInput;
+    if (std::cin.bad()) return Exit(PrintOutcome::kBadInput);
 
     QGuiApplication app(argc, argv);
     png::app::DefaultPrinter printer;
-    if (!printer.name().isEmpty()) Say(protocol::line::kPrinter, printer.name().toStdString());
-    if (printer.status() != protocol::kPrinted) return printer.status();
+    if (!printer.name().isEmpty()) {
+        const std::string line =
+            std::string(print_line::kPrinter) + ' ' + printer.name().toStdString();
+        std::puts(line.c_str());
+    }
+    if (printer.status() != PrintOutcome::kPrinted) return Exit(printer.status());
 
     // The pages, as the PDF document that the queue takes.
     QBuffer pdf;
@@ -82,14 +82,9 @@ int main(int argc, char** argv) {
         writer.setResolution(kResolution);
         writer.setPageLayout(printer.PageLayout());
         writer.setTitle(QString::fromUtf8(kDocumentName));
-        png::app::RosterPages pages(writer, [](std::string_view what, int done, int total) {
-            std::string value = std::to_string(done);
-            if (what == protocol::line::kLayout) value += ' ' + std::to_string(total);
-            if (what == protocol::line::kPages) value = std::to_string(total);
-            Say(what, value);
-        });
+        png::app::RosterPages pages(writer, Say);
         png::PrintRoster(roster, pages);
-        if (pages.failed()) return protocol::kCannotRender;
+        if (pages.failed()) return Exit(PrintOutcome::kCannotRender);
     }
 
     // A cancel from here on is answered by withdrawing the job, once there is one: held before
@@ -98,7 +93,6 @@ int main(int argc, char** argv) {
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
     sigprocmask(SIG_BLOCK, &term, nullptr);
-    Say(protocol::line::kSending);
-    LineReport report;
-    return printer.Print(pdf.data(), kDocumentName, report);
+    Say(print_line::kSending, {});
+    return Exit(printer.Print(pdf.data(), kDocumentName, Say, CancelAsked));
 }

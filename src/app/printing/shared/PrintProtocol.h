@@ -1,9 +1,8 @@
 // What the print program (generatore-png-stampa) and the window say to each other.
 //
-// The window starts the program when "Stampa" is pressed, writes the roster text (UTF-8, rows
-// separated by CR LF) on its standard input and closes it. The program prints it on the default
-// printer and writes one line per step on its standard output, in this order (a keyword, then
-// numbers or a name where the step has them):
+// The window starts the program, writes the roster text (UTF-8, rows separated by CR LF) on its
+// standard input and closes it. The program prints it on the default printer, tells each step on
+// its standard output as one line (a keyword, then numbers or a name), in this order:
 //
 //   printer NAME    CUPS named NAME as the default printer, the one the job goes to
 //   layout K N      K of the document's N text lines laid out (repeated while it takes)
@@ -14,18 +13,19 @@
 //   sent K N        K of the document's N bytes handed to CUPS (repeated while it takes)
 //   queued ID       CUPS has the whole document of job ID and keeps the job
 //
-// and then ends with one of the statuses below. SIGTERM asks the program to cancel: before
-// "sending" it ends at once and nothing reaches the queue; from then on it withdraws its own job,
-// by its number, and ends with kWithdrawn or kNotWithdrawn. Every line is a step forward: the
-// window measures its time limit from the last line.
+// and ends with a PrintOutcome of the program's as its exit status. SIGTERM asks it to cancel:
+// before "sending" it ends at once and nothing reaches the queue; from then on it withdraws its
+// own job, by its number. Every line is a step forward: the window's time limit runs from the last.
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 
-namespace png::app::print_protocol {
+namespace png::app {
 
-// The keywords of the lines.
-namespace line {
+namespace print_line {
 inline constexpr std::string_view kPrinter = "printer";
 inline constexpr std::string_view kLayout = "layout";
 inline constexpr std::string_view kPages = "pages";
@@ -34,11 +34,15 @@ inline constexpr std::string_view kSending = "sending";
 inline constexpr std::string_view kJob = "job";
 inline constexpr std::string_view kSent = "sent";
 inline constexpr std::string_view kQueued = "queued";
-}  // namespace line
+}  // namespace print_line
 
-// The print program's exit statuses.
-enum Status : int {
-    kPrinted = 0,        // "queued": the queue has the whole document
+// How the print program tells a step: its keyword and its numbers.
+using PrintStep = std::function<void(std::string_view keyword, std::initializer_list<qint64>)>;
+
+// How a print ends. The first group are the print program's exit statuses; the window judges the
+// second itself, of a program that ended without one of them.
+enum class PrintOutcome : int {
+    kPrinted = 0,        // "queued": the queue has the whole document and keeps the job
     kNoPrinter = 10,     // the print service has no default printer
     kRefused = 11,       // the default printer does not take jobs; no job
     kNoService = 12,     // the print service cannot be reached, or went before a job existed
@@ -51,6 +55,14 @@ enum Status : int {
     kWithdrawn = 19,     // cancelled once a job existed, and the job withdrawn
     kNotWithdrawn = 20,  // cancelled too late: the queue has the job and keeps it
     kBadInput = 21,      // started wrongly (arguments, standard input)
+
+    kNotAnswering = 100,        // the print service went silent before a job could exist
+    kNotAnsweringWhileSending,  // ... while it was taking the job: it may print
+    kBroke,                     // the print program failed before a job could exist
+    kBrokeWhileSending,         // ... while handing the job over: it may print
+    kCannotStart,               // the print program could not be started
+    kCancelled,                 // cancelled before a job could exist
+    kCancelledWhileSending,     // cancelled while the job was handed over, unanswered: it may print
 };
 
-}  // namespace png::app::print_protocol
+}  // namespace png::app

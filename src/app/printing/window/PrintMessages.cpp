@@ -2,8 +2,8 @@
 #include "app/printing/window/PrintMessages.h"
 
 #include <QLocale>
-
-#include "app/Texts.h"
+#include <algorithm>
+#include <iterator>
 
 namespace png::app {
 
@@ -41,33 +41,19 @@ constexpr Message kMessages[] = {
 
 const char* const kCheckQueue = " Controllare la coda di stampa prima di ristamparla.";
 
-const Message* Find(PrintOutcome outcome) {
-    for (const Message& message : kMessages) {
-        if (message.outcome == outcome) return &message;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-PrintOutcome OutcomeOfStatus(int status) {
-    const auto outcome = static_cast<PrintOutcome>(status);
-    const bool known = status == print_protocol::kPrinted ||
-                       (status < static_cast<int>(PrintOutcome::kNotAnswering) && Find(outcome));
-    return known ? outcome : PrintOutcome::kBroke;
-}
-
 QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer, int job) {
-    const Message* message = Find(outcome);
-    if (message == nullptr) return {};
+    const auto message = std::find_if(std::begin(kMessages), std::end(kMessages),
+                                      [outcome](const Message& m) { return m.outcome == outcome; });
+    if (message == std::end(kMessages)) return {};
     QString text = QString::fromUtf8(message->text);
     if (MayStillPrint(outcome)) text += QString::fromUtf8(kCheckQueue);
-    const QString number = QString::number(job);
     return text.replace(QStringLiteral("{printer}"), printer)
         .replace(
             QStringLiteral("{on printer}"),
             printer.isEmpty() ? QString() : QStringLiteral(" sulla stampante \"%1\"").arg(printer))
-        .replace(QStringLiteral("{job}"), number)
+        .replace(QStringLiteral("{job}"), QString::number(job))
         .replace(QStringLiteral("{(job)}"),
                  job > 0 ? QStringLiteral(" (lavoro %1)").arg(job) : QString());
 }
@@ -87,21 +73,18 @@ QString PrintDeliveredNote(int pages, int job) {
         .arg(job);
 }
 
-QString PrintProgressCancelText() { return QString::fromUtf8(kKeepAndCancel); }
-
-QString PrintProgressPreparing() { return QStringLiteral("Preparazione della stampa…"); }
-
-QString PrintProgressLayout(int done, int lines) {
+QString PrintProgressText(std::string_view step, qint64 done, qint64 total) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
-    return QStringLiteral("Impaginazione della lista: riga %1 di %2")
-        .arg(italian.toString(done), italian.toString(lines));
+    if (step == print_line::kLayout) {
+        return QStringLiteral("Impaginazione della lista: riga %1 di %2")
+            .arg(italian.toString(done), italian.toString(total));
+    }
+    if (step == print_line::kPage) {
+        return QStringLiteral("Stampa della lista: pagina %1 di %2").arg(done).arg(total);
+    }
+    if (step == print_line::kSent) return QStringLiteral("Invio della lista alla stampante…");
+    return QStringLiteral("Preparazione della stampa…");
 }
-
-QString PrintProgressPage(int done, int pages) {
-    return QStringLiteral("Stampa della lista: pagina %1 di %2").arg(done).arg(pages);
-}
-
-QString PrintProgressSending() { return QStringLiteral("Invio della lista alla stampante…"); }
 
 QString CloseDuringPrintQuestion() {
     return QStringLiteral(

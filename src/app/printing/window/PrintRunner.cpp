@@ -2,39 +2,22 @@
 #include "app/printing/window/PrintRunner.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcessEnvironment>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
-#include <charconv>
-#include <string_view>
-#include <tuple>
+#include <climits>
 #include <utility>
 
-#include "app/printing/shared/PrintProtocol.h"
+#include "app/Texts.h"
+#include "app/printing/window/PrintMessages.h"
 
 namespace png::app {
 
 namespace {
 
-namespace protocol = print_protocol;
-
 constexpr const char* kProgramName = "generatore-png-stampa";
-
-// The numbers after a keyword, -1 where there is none.
-std::pair<int, int> NumbersOf(std::string_view value) {
-    std::pair<int, int> numbers{-1, -1};
-    const char* end = value.data() + value.size();
-    const char* next = std::from_chars(value.data(), end, numbers.first).ptr;
-    if (next != end) std::from_chars(next + 1, end, numbers.second);
-    return numbers;
-}
+using Stage = PrintRunner::Progress::Stage;
 
 }  // namespace
 
@@ -42,7 +25,6 @@ QString PrintProgramPath() {
     const QDir here(QCoreApplication::applicationDirPath());
     const QString beside = here.filePath(QString::fromLatin1(kProgramName));
     if (QFileInfo(beside).isExecutable()) return beside;
-    // The installed layout: from the program's folder to the package's helper programs.
     return QDir::cleanPath(here.filePath(QStringLiteral(PNG_PRINT_PROGRAM_FROM_PROGRAM_DIR "/") +
                                          QString::fromLatin1(kProgramName)));
 }
@@ -59,11 +41,17 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
     });
     show_progress_.setSingleShot(true);
     connect(&show_progress_, &QTimer::timeout, this, &PrintRunner::ShowProgress);
+    note_timer_.setSingleShot(true);
+    connect(&note_timer_, &QTimer::timeout, this, [this] {
+        if (note_ != nullptr) note_->hide();
+    });
 }
 
 PrintRunner::~PrintRunner() {
-    if (progress_ != nullptr && progress_->parent() == nullptr) delete progress_;
-    if (note_ != nullptr && note_->parent() == nullptr) delete note_;
+    if (window_ == nullptr) {
+        delete progress_window_;
+        delete note_;
+    }
     // A print cannot outlive the window: the programs are stopped where they stand.
     for (QProcess* process : {process_, spare_}) {
         if (process == nullptr) continue;
@@ -74,18 +62,14 @@ PrintRunner::~PrintRunner() {
     }
 }
 
-void PrintRunner::SetWindow(QWidget* window) { window_ = window; }
-
 void PrintRunner::Print(std::string roster) {
     waiting_.push_back(std::move(roster));
     if (process_ == nullptr) StartNext();
 }
 
-qint64 PrintRunner::processId() const { return process_ != nullptr ? process_->processId() : 0; }
-
 void PrintRunner::Cancel(bool tell_clean_cancel) {
     waiting_.clear();
-    if (progress_ != nullptr) progress_->hide();
+    if (progress_window_ != nullptr) progress_window_->hide();
     if (process_ == nullptr || cancel_asked_) return;
     cancel_asked_ = true;
     tell_clean_cancel_ = tell_clean_cancel;
@@ -94,6 +78,7 @@ void PrintRunner::Cancel(bool tell_clean_cancel) {
     process_->terminate();
 }
 
+// Starts a print program that waits for its roster, unless one waits already.
 void PrintRunner::StartSpare() {
     if (spare_ != nullptr) return;
     spare_ = new QProcess(this);
@@ -113,21 +98,17 @@ void PrintRunner::StartSpare() {
 void PrintRunner::StartNext() {
     const std::string roster = std::move(waiting_.front());
     waiting_.pop_front();
-    printer_.clear();
-    stage_ = Stage::kOwnWork;
-    job_ = lines_ = lines_done_ = pages_ = done_ = 0;
+    progress_ = {};
     failed_to_start_ = timed_out_ = cancel_asked_ = false;
     tell_clean_cancel_ = true;
 
-    // Usually started after the previous print, so that a press starts no process.
     StartSpare();
     process_ = std::exchange(spare_, nullptr);
     process_->disconnect(this);
     connect(process_, &QProcess::readyReadStandardOutput, this, &PrintRunner::ReadLines);
     connect(process_, &QProcess::finished, this, &PrintRunner::Ended);
     const auto cannot_start = [this] {
-        if (failed_to_start_) return;
-        failed_to_start_ = true;
+        if (std::exchange(failed_to_start_, true)) return;
         // Not from inside the press that started it.
         QMetaObject::invokeMethod(
             this, [this] { Ended(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
@@ -136,41 +117,49 @@ void PrintRunner::StartNext() {
         if (error == QProcess::FailedToStart) cannot_start();
     });
     silence_.start(limit_);
-    if (progress_ == nullptr || !progress_->isVisible()) show_progress_.start(kShowProgressAfter);
+    if (progress_window_ == nullptr || !progress_window_->isVisible()) {
+        show_progress_.start(kShowProgressAfter);
+    }
     UpdateProgress();
     // Failed before the press, unheard.
     if (process_->state() == QProcess::NotRunning) return cannot_start();
-    // The program reads its roster before anything else: nothing of its wait reaches the print.
     process_->write(roster.data(), static_cast<qint64>(roster.size()));
     process_->closeWriteChannel();
 }
 
 void PrintRunner::ReadLines() {
-    if (process_ == nullptr) return;
-    while (process_->canReadLine()) {
-        const QByteArray line = process_->readLine().trimmed();
-        const std::string_view text(line.constData(), static_cast<std::size_t>(line.size()));
-        const std::size_t space = text.find(' ');
-        const std::string_view keyword = text.substr(0, space);
-        const std::string_view value =
-            space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-        const auto [first, second] = NumbersOf(value);
-        if (keyword == protocol::line::kPrinter) {
-            printer_ = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-        } else if (keyword == protocol::line::kLayout) {
-            lines_done_ = first;
-            lines_ = second;
-        } else if (keyword == protocol::line::kPages) {
-            pages_ = first;
-        } else if (keyword == protocol::line::kPage) {
-            done_ = first;
-        } else if (keyword == protocol::line::kSending) {
-            stage_ = Stage::kSending;
-        } else if (keyword == protocol::line::kJob) {
-            stage_ = Stage::kJob;
-            job_ = first;
-        } else if (keyword == protocol::line::kQueued) {
-            stage_ = Stage::kQueued;
+    // A handler of progressed() may run events, in which the print can end.
+    for (QProcess* process = process_;
+         process != nullptr && process == process_ && process->canReadLine();) {
+        const QByteArray line = process->readLine().trimmed();
+        const QList<QByteArray> words = line.split(' ');
+        const std::string_view keyword(words[0].constData(), words[0].size());
+        const qint64 first = words.value(1).toLongLong();
+        const qint64 second = words.value(2).toLongLong();
+        const auto step = [this](std::string_view what, qint64 done, qint64 total) {
+            progress_.step = what;
+            progress_.done = done;
+            progress_.total = total;
+        };
+        if (keyword == print_line::kPrinter) {
+            progress_.printer = QString::fromUtf8(line.mid(words[0].size() + 1));
+        } else if (keyword == print_line::kLayout) {
+            step(print_line::kLayout, first, second);
+        } else if (keyword == print_line::kPages) {
+            progress_.pages = static_cast<int>(first);
+            step(print_line::kPage, 0, first);
+        } else if (keyword == print_line::kPage) {
+            step(print_line::kPage, first, progress_.pages);
+        } else if (keyword == print_line::kSending) {
+            progress_.stage = Stage::kSending;
+            step(print_line::kSent, 0, 0);
+        } else if (keyword == print_line::kJob) {
+            progress_.stage = Stage::kJob;
+            progress_.job = static_cast<int>(first);
+        } else if (keyword == print_line::kSent) {
+            step(print_line::kSent, first, second);
+        } else if (keyword == print_line::kQueued) {
+            progress_.stage = Stage::kQueued;
         }
         // Any line is a step forward.
         silence_.start(limit_);
@@ -181,14 +170,14 @@ void PrintRunner::ReadLines() {
 
 PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status) const {
     if (failed_to_start_) return PrintOutcome::kCannotStart;
-    if (exit_status == QProcess::NormalExit && !timed_out_) {
-        const PrintOutcome outcome = OutcomeOfStatus(exit_code);
-        // A status the window does not know is judged by the stage, as a crash; so is "printed"
-        // from a program that never said "queued".
-        if (outcome != PrintOutcome::kBroke && outcome != PrintOutcome::kPrinted) return outcome;
+    // One of the program's own statuses with a message; "printed" only after "queued" (below).
+    const auto status = static_cast<PrintOutcome>(exit_code);
+    if (exit_status == QProcess::NormalExit && !timed_out_ && exit_code > 0 &&
+        status < PrintOutcome::kNotAnswering && !PrintOutcomeMessage(status, {}, 0).isEmpty()) {
+        return status;
     }
-    // Killed, crashed, or ended without saying how: the stage it reached is what is known.
-    switch (stage_) {
+    // Else killed, crashed, or ended without saying how: the stage it reached is what is known.
+    switch (progress_.stage) {
         case Stage::kOwnWork:
             if (cancel_asked_) return PrintOutcome::kCancelled;
             return timed_out_ ? PrintOutcome::kNotAnswering : PrintOutcome::kBroke;
@@ -208,11 +197,9 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
     if (process_ == nullptr) return;
     ReadLines();
     const PrintOutcome outcome = Judge(exit_code, exit_status);
-    const QString message = PrintOutcomeMessage(outcome, printer_, job_);
+    const Progress ended = progress_;
     const bool tell =
         tell_clean_cancel_ || MayStillPrint(outcome) || outcome == PrintOutcome::kNotWithdrawn;
-    const int pages = pages_;
-    const int job = job_;
     process_->disconnect(this);
     process_->deleteLater();
     process_ = nullptr;
@@ -223,10 +210,11 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
         StartNext();
     } else {
         show_progress_.stop();
-        if (progress_ != nullptr) progress_->hide();
+        if (progress_window_ != nullptr) progress_window_->hide();
     }
-    if (outcome == PrintOutcome::kPrinted) ShowNote(PrintDeliveredNote(pages, job));
+    if (outcome == PrintOutcome::kPrinted) ShowNote(PrintDeliveredNote(ended.pages, ended.job));
     // Last: a message box runs events, among them the next print's lines and new presses.
+    const QString message = PrintOutcomeMessage(outcome, ended.printer, ended.job);
     if (tell && !message.isEmpty()) {
         notifier_.Warn(window_ ? window_->windowTitle() : QString(), message);
     }
@@ -238,48 +226,33 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
 
 void PrintRunner::ShowProgress() {
     if (process_ == nullptr) return;
-    if (progress_ == nullptr) {
-        progress_ = new QDialog(window_);
-        progress_->setObjectName(QStringLiteral("PrintProgress"));
-        progress_->setWindowModality(Qt::NonModal);
-        progress_->setWindowTitle(window_ ? window_->windowTitle() : QString());
-        auto* layout = new QVBoxLayout(progress_);
-        progress_label_ = new QLabel(progress_);
-        progress_bar_ = new QProgressBar(progress_);
-        progress_bar_->setMinimumWidth(progress_label_->fontMetrics().averageCharWidth() * 40);
-        auto* buttons = new QDialogButtonBox(progress_);
-        QPushButton* cancel =
-            buttons->addButton(PrintProgressCancelText(), QDialogButtonBox::RejectRole);
-        cancel->setObjectName(QStringLiteral("PrintCancel"));
-        layout->addWidget(progress_label_);
-        layout->addWidget(progress_bar_);
-        layout->addWidget(buttons);
+    if (progress_window_ == nullptr) {
+        progress_window_ = new QProgressDialog(window_);
+        progress_window_->setObjectName(QStringLiteral("PrintProgress"));
+        progress_window_->setWindowModality(Qt::NonModal);
+        progress_window_->setWindowTitle(window_ ? window_->windowTitle() : QString());
+        progress_window_->setCancelButtonText(QString::fromUtf8(kKeepAndCancel));
+        // Shown, hidden and reset by the runner alone.
+        progress_window_->setMinimumDuration(INT_MAX);
+        progress_window_->setAutoReset(false);
+        progress_window_->setAutoClose(false);
+        progress_window_->setMinimumWidth(progress_window_->fontMetrics().averageCharWidth() * 50);
         // The cancel button, Escape and the window's close button all cancel.
-        connect(buttons, &QDialogButtonBox::rejected, progress_, &QDialog::reject);
-        connect(progress_, &QDialog::rejected, this, [this] { Cancel(); });
+        connect(progress_window_, &QProgressDialog::canceled, this, [this] { Cancel(); });
     }
     UpdateProgress();
-    PlaceBesideWindow(progress_);
-    progress_->show();
+    PlaceBesideWindow(progress_window_);
+    progress_window_->show();
 }
 
 void PrintRunner::UpdateProgress() {
-    if (progress_ == nullptr) return;
-    int done = 0;
-    int total = 0;  // 0: only busy
-    if (stage_ != Stage::kOwnWork) {
-        progress_label_->setText(PrintProgressSending());
-    } else if (pages_ > 0) {
-        progress_label_->setText(PrintProgressPage(done_, pages_));
-        std::tie(done, total) = std::pair(done_, pages_);
-    } else if (lines_ > 0) {
-        progress_label_->setText(PrintProgressLayout(lines_done_, lines_));
-        std::tie(done, total) = std::pair(lines_done_, lines_);
-    } else {
-        progress_label_->setText(PrintProgressPreparing());
-    }
-    progress_bar_->setRange(0, total);
-    progress_bar_->setValue(done);
+    if (progress_window_ == nullptr) return;
+    const Progress& p = progress_;
+    progress_window_->setLabelText(PrintProgressText(p.step, p.done, p.total));
+    // No total: only busy. A document's bytes are counted in KiB, so that they fit.
+    const int unit = p.step == print_line::kSent ? 1024 : 1;
+    progress_window_->setRange(0, static_cast<int>((p.total + unit - 1) / unit));
+    progress_window_->setValue(static_cast<int>((p.done + unit - 1) / unit));
 }
 
 void PrintRunner::ShowNote(const QString& text) {
@@ -292,25 +265,20 @@ void PrintRunner::ShowNote(const QString& text) {
         note_->setAttribute(Qt::WA_TransparentForMouseEvents);
         note_->setFrameShape(QFrame::Box);
         note_->setMargin(note_->fontMetrics().height() / 2);
-        auto* timer = new QTimer(note_);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, note_, &QWidget::hide);
     }
     note_->setText(text);
-    note_->adjustSize();
     PlaceBesideWindow(note_);
     note_->show();
-    note_->findChild<QTimer*>()->start(note_shown_for_);
+    note_timer_.start(note_shown_for_);
 }
 
+// Beside the window where the screen has room, else over the foot of its roster, never over the
+// figures.
 void PrintRunner::PlaceBesideWindow(QWidget* popup) const {
-    if (window_ == nullptr) return;
     popup->adjustSize();
-    // Beside the window where the screen has room, else over the foot of its roster, never over
-    // the figures.
+    if (window_ == nullptr) return;
     const QRect frame = window_->frameGeometry();
-    const QScreen* screen = window_->screen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : frame;
+    const QRect room = window_->screen() ? window_->screen()->availableGeometry() : frame;
     const QSize size = popup->frameGeometry().size();
     QPoint at(frame.right() + 1, frame.bottom() - size.height());
     if (at.x() + size.width() > room.right() + 1) at.setX(frame.left() - size.width());

@@ -2,68 +2,69 @@
 // process of its own, watched without waiting, with a time limit, a progress window and a cancel.
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "app/UserNotifier.h"
-#include "app/printing/window/PrintMessages.h"
-
-class QProgressBar;
-class QWidget;
+#include "app/printing/shared/PrintProtocol.h"
 
 namespace png::app {
 
 // How long the print service may go without a word before a print is given up. A print server
-// that works answers within a second, over a network too; a lookup of the server's name may wait
-// for one time-out of the name resolver (5 s) before it gets through. Ten seconds let that pass
-// and still tell the user well before CUPS' own time-outs (a minute per request). The print
-// program's own work does not count: it reports every few hundred lines it lays out, every page
-// it paints and every part of the document it hands over.
+// that works answers within a second; a lookup of its name may wait one time-out of the name
+// resolver (5 s). Ten seconds let that pass and still tell the user well before CUPS' own time-outs
+// (a minute per request). The print program's own work does not count: it reports every few
+// hundred lines it lays out, every page it paints and every part of the document it hands over.
 inline constexpr std::chrono::milliseconds kPrintTimeLimit{10'000};
-
 // How long a print runs before its progress window shows: a short print shows nothing.
 inline constexpr std::chrono::milliseconds kShowProgressAfter{1'000};
-
 // How long the note of a print that reached the queue stays.
 inline constexpr std::chrono::milliseconds kNoteShownFor{4'000};
 
-// The print program, as the installed program finds it: beside the running program (the build
-// tree), else in the package's folder of helper programs.
+// The print program: beside the running program (the build tree), else in the package's folder of
+// helper programs.
 QString PrintProgramPath();
 
-// Runs the prints of "Stampa" one at a time, in the order they were asked for, each in a process
-// of the print program, so that the window never waits and nothing that happens in the print stack
-// reaches it. The program for the next print is started once a print ends (and by the first press)
-// and waits for its roster, which it reads before anything else, so that a press starts no process
-// and no state from before the press reaches the print. Lives on the window's thread, which must
-// run an event loop. Each print ends with one word to the user: a small note that closes itself,
-// without the focus, when the queue keeps the job; else one message through the notifier, which
-// tells the truth about the queue ("not printed" only when nothing is, or can still be, printed).
+// Runs the prints of "Stampa" one at a time, in the order asked, each in a process of the print
+// program, so that the window never waits and nothing that happens in the print stack reaches it.
+// The program for the next print is started ahead (once a print ends, and by the first press) and
+// waits for its roster, which it reads before anything else: a press starts no process, and no
+// state from before the press reaches the print. Each print ends with one word to the user: a
+// note that closes itself, without the focus, when the queue keeps the job; else one message
+// through the notifier, true to the queue ("not printed" only when nothing is, or can still be).
 // - The time limit runs from the start and from each line of the program; once it passes, the
-//   program is killed, and the prints waiting behind it are dropped with it (they would wait on
-//   the same silent service).
+//   program is killed, and the prints waiting behind it are dropped (they would wait on the same
+//   silent service).
 // - A print still running after kShowProgressAfter shows a non-modal progress window beside the
-//   window (lines laid out, then pages painted, of the total), with a cancel button that does as
-//   Cancel().
+//   window, whose "Annulla" does as Cancel().
 class PrintRunner final : public QObject {
     Q_OBJECT
   public:
-    // The print program and its arguments.
     struct Program {
         QString path;
         QStringList arguments;
     };
-    // How far the running print has gone, as far as the print queue is concerned.
-    enum class Stage { kOwnWork, kSending, kJob, kQueued };
+    // How far the running print has gone, as its program has told.
+    struct Progress {
+        // As far as the print queue is concerned.
+        enum class Stage { kOwnWork, kSending, kJob, kQueued } stage = Stage::kOwnWork;
+        QString printer;        // empty until the program names it
+        int job = 0;            // 0 until the print service gives one
+        int pages = 0;          // in all, once laid out
+        std::string_view step;  // the last of print_line's kLayout, kPage, kSent; empty before
+        qint64 done = 0;        // of that step: lines laid out, pages painted, bytes sent
+        qint64 total = 0;
+    };
 
     // `notifier` must outlive the runner.
     PrintRunner(Program program, std::chrono::milliseconds limit, UserNotifier& notifier,
@@ -72,9 +73,7 @@ class PrintRunner final : public QObject {
     ~PrintRunner() override;
 
     // The window beside which the progress window and the note show, and whose title they take.
-    void SetWindow(QWidget* window);
-
-    // How long the note of a print that reached the queue stays (kNoteShownFor unless set).
+    void SetWindow(QWidget* window) { window_ = window; }
     void SetNoteShownFor(std::chrono::milliseconds shown_for) { note_shown_for_ = shown_for; }
 
     // Queues one print of `roster`; returns at once.
@@ -86,16 +85,11 @@ class PrintRunner final : public QObject {
     // the print ends; with `tell_clean_cancel` false, only when something may still print.
     void Cancel(bool tell_clean_cancel = true);
 
-    // The running print: its program's process id (or 0), its stage, its job's number (0 until
-    // the print service gives one), its lines laid out, its pages painted and in all.
-    qint64 processId() const;
-    Stage stage() const { return stage_; }
-    int job() const { return job_; }
-    int linesDone() const { return lines_done_; }
-    int pagesDone() const { return done_; }
-    int pages() const { return pages_; }
+    // The running print: its program's process id (0 without one) and how far it has gone.
+    qint64 processId() const { return process_ != nullptr ? process_->processId() : 0; }
+    const Progress& progress() const { return progress_; }
     // The progress window and the note, once they have been shown.
-    QDialog* progressWindow() const { return progress_.data(); }
+    QProgressDialog* progressWindow() const { return progress_window_.data(); }
     QLabel* note() const { return note_.data(); }
 
   signals:
@@ -105,7 +99,6 @@ class PrintRunner final : public QObject {
     void idle();
 
   private:
-    // Starts a print program that waits for its roster, unless one waits already.
     void StartSpare();
     void StartNext();
     void ReadLines();
@@ -124,13 +117,7 @@ class PrintRunner final : public QObject {
 
     // The running print.
     QProcess* process_ = nullptr;
-    QString printer_;
-    Stage stage_ = Stage::kOwnWork;
-    int job_ = 0;
-    int lines_ = 0;
-    int lines_done_ = 0;
-    int pages_ = 0;
-    int done_ = 0;
+    Progress progress_;
     bool failed_to_start_ = false;
     bool timed_out_ = false;
     bool cancel_asked_ = false;
@@ -141,10 +128,9 @@ class PrintRunner final : public QObject {
     // The next print's program, started ahead and waiting for its roster.
     QProcess* spare_ = nullptr;
 
-    QPointer<QDialog> progress_;  // a child of the window, when there is one
-    QLabel* progress_label_ = nullptr;
-    QProgressBar* progress_bar_ = nullptr;
+    QPointer<QProgressDialog> progress_window_;  // a child of the window, when there is one
     QPointer<QLabel> note_;
+    QTimer note_timer_;
     std::chrono::milliseconds note_shown_for_ = kNoteShownFor;
 };
 
