@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         writer.setResolution(1200);
         int laid_out = 0;
         png::app::RosterPages device(writer, [&laid_out](std::string_view what, auto numbers) {
-            if (what == "pages") laid_out = static_cast<int>(*numbers.begin());
+            if (what == "page") laid_out = static_cast<int>(numbers.begin()[1]);
         });
         QElapsedTimer timer;
         timer.start();

@@ -26,7 +26,7 @@ class FakePrintProgram {
                                 "mv \"$0/.taking-$$\" \"$0/print-$n.txt\"; "
                                 "if [ -f \"$0/step-$n\" ]; then . \"$0/step-$n\"; "
                                 "elif [ -f \"$0/step-all\" ]; then . \"$0/step-all\"; fi; "
-                                "echo pages 1; echo sending; echo job $((n + 1)); "
+                                "echo page 0 1; echo sending; echo job $((n + 1)); "
                                 "echo queued $((n + 1)); exit 0"),
                  folder_.path()}};
     }

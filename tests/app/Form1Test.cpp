@@ -295,7 +295,7 @@ TEST_F(Form1Test, PrintHandsTheRosterToThePrintProgramAndWarnsOnlyOnFailure) {
 }
 
 TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
-    print_program_.Script(0, "echo pages 9; echo page 1; exec sleep 30");
+    print_program_.Script(0, "echo page 0 9; echo page 1 9; exec sleep 30");
     auto* print = Get<QPushButton>("Command5");
     for (const bool answer : {false, true}) {
         SCOPED_TRACE(answer ? "Chiudi" : "Annulla");
@@ -320,7 +320,7 @@ TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
 }
 
 TEST_F(Form1Test, ClosingWithARosterDuringAPrintAsksOnceAndSaysThePrintIsCancelled) {
-    print_program_.Script(0, "echo pages 9; echo page 1; exec sleep 30");
+    print_program_.Script(0, "echo page 0 9; echo page 1 9; exec sleep 30");
     QTest::mouseClick(Get<QPushButton>("Command4"), Qt::LeftButton);
     QTest::mouseClick(Get<QPushButton>("Command5"), Qt::LeftButton);
     notifier_.answer = true;

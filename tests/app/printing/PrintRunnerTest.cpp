@@ -51,7 +51,7 @@ struct Runner {
 TEST(PrintRunner, PrintsEveryRosterOnceInOrderAndTellsOnlyFailures) {
     Runner r;
     r.program.Script(0, "sleep 0.2");
-    r.program.Script(2, "echo pages 1; echo sending; echo job 3; echo queued 3; exit 0");
+    r.program.Script(2, "echo page 0 1; echo sending; echo job 3; echo queued 3; exit 0");
     r.program.Script(1, "echo printer lista; exit 11");
     QElapsedTimer presses;
     presses.start();
@@ -77,8 +77,8 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
     const Case cases[] = {
         {"printed", "echo sending; echo job 4; echo queued 4; exit 0", {}},
         {"ended well without a job", "exit 0", kNotPrinted},
-        {"crash in its own work", "echo pages 3; echo page 1; kill -SEGV $$", kNotPrinted},
-        {"killed in its own work", "echo pages 3; kill -KILL $$", kNotPrinted},
+        {"crash in its own work", "echo page 0 3; echo page 1 3; kill -SEGV $$", kNotPrinted},
+        {"killed in its own work", "echo page 0 3; kill -KILL $$", kNotPrinted},
         {"abort while sending", "echo sending; kill -ABRT $$", kMayPrint},
         {"abort while sending job 4", "echo sending; echo job 4; kill -ABRT $$",
          QStringLiteral("Il programma di stampa si è interrotto per un errore mentre inviava la "
@@ -126,8 +126,8 @@ TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
     // Three time limits long, with a page every 100 ms: never given up.
     Runner busy(300ms);
     busy.program.Script(0,
-                        "echo pages 9; for i in 1 2 3 4 5 6 7 8 9; do sleep 0.1; "
-                        "echo page $i; done");
+                        "echo page 0 9; for i in 1 2 3 4 5 6 7 8 9; do sleep 0.1; "
+                        "echo page $i 9; done");
     busy.runner.Print("A");
     ASSERT_TRUE(WaitUntilIdle(busy.runner));
     EXPECT_TRUE(busy.Messages().empty());
@@ -159,9 +159,10 @@ TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
 
 TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     Runner r;
-    r.program.Script(0,
-                     "echo layout 512 2006; sleep 1.5; echo pages 3; echo page 1; echo page 2; "
-                     "exec sleep 30");
+    r.program.Script(
+        0,
+        "echo layout 512 2006; sleep 1.5; echo page 0 3; echo page 1 3; echo page 2 3; "
+        "exec sleep 30");
     r.window.setGeometry(40, 40, 300, 200);
     r.window.show();
     r.runner.Print("A");
@@ -198,7 +199,7 @@ TEST(PrintRunner, EscapeAndTheProgressWindowsCloseButtonCancelToo) {
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "close button");
         Runner r;
-        r.program.Script(0, "echo pages 3; echo page 1; exec sleep 30");
+        r.program.Script(0, "echo page 0 3; echo page 1 3; exec sleep 30");
         r.window.show();
         r.runner.Print("A");
         QTest::qWait(1200);
@@ -254,7 +255,7 @@ TEST(PrintRunner, APrintTheQueueKeepsSaysSoInANoteThatTakesNoFocusAndCloses) {
     r.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.window));
     r.window.activateWindow();
-    r.program.Script(0, "echo pages 12; echo sending; echo job 31; echo queued 31; exit 0");
+    r.program.Script(0, "echo page 0 12; echo sending; echo job 31; echo queued 31; exit 0");
     r.runner.Print("A");
     ASSERT_TRUE(WaitUntilIdle(r.runner));
     QLabel* note = r.runner.note();

@@ -89,17 +89,20 @@ TEST_F(RosterPagesTest, ADocumentReportsItsLinesThenItsPagesInOrder) {
             EXPECT_EQ(n, (std::vector<qint64>{n.at(0), 2 + 2 + 2 + 2000}));
             return;
         }
-        ASSERT_EQ(n.size(), 1u);
-        steps.push_back(std::string(what) + ' ' + std::to_string(n[0]));
+        ASSERT_EQ(n.size(), 2u);
+        steps.push_back(std::string(what) + ' ' + std::to_string(n[0]) + ' ' +
+                        std::to_string(n[1]));
     });
     PrintRoster(roster, device);
     EXPECT_FALSE(device.failed());
 
     ASSERT_FALSE(steps.empty());
-    const int pages = std::stoi(steps.front().substr(6));
-    EXPECT_GT(pages, 10);
-    std::vector<std::string> expected{"pages " + std::to_string(pages)};
-    for (int page = 1; page <= pages; ++page) expected.push_back("page " + std::to_string(page));
+    const std::string pages = steps.front().substr(steps.front().rfind(' ') + 1);
+    EXPECT_GT(std::stoi(pages), 10);
+    std::vector<std::string> expected;
+    for (int page = 0; page <= std::stoi(pages); ++page) {
+        expected.push_back("page " + std::to_string(page) + ' ' + pages);
+    }
     EXPECT_EQ(steps, expected);
     // Laying 2,000 rows out is told a few times on the way, so that a watcher never sees silence.
     EXPECT_GE(layout_steps, 4);

@@ -165,7 +165,7 @@ void RosterPages::Paint() {
         page_height -= 2 * lines.height;
         pages = Paginate(lines, page_height, nowhere);
     }
-    step(print_line::kPages, {pages});
+    step(print_line::kPage, {0, pages});
 
     // Ends page `page`: its number, centred between the origin and the right edge.
     const auto end_page = [&](int page) {
@@ -174,7 +174,7 @@ void RosterPages::Paint() {
             const double x = origin + std::max(0.0, (width - advance(number)) / 2);
             painter_.drawText(QPointF(x, printable.height() - metrics.descent()), number);
         }
-        step(print_line::kPage, {page + 1});
+        step(print_line::kPage, {page + 1, pages});
     };
     int painted = 0;  // the page being painted
     std::unique_ptr<QTextLayout> layout;

@@ -28,7 +28,7 @@ namespace png::app {
 class RosterPages final : public Printer {
   public:
     // `device` is set up by the caller (paper, margins, resolution) and must outlive this object;
-    // `step` hears print_line's kLayout, kPages and kPage.
+    // `step` hears print_line's kLayout and kPage.
     explicit RosterPages(QPagedPaintDevice& device, PrintStep step = {});
     // Ends a document left open, so that its pages are not lost.
     ~RosterPages() override;

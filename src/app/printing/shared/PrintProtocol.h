@@ -6,8 +6,7 @@
 //
 //   printer NAME    CUPS named NAME as the default printer, the one the job goes to
 //   layout K N      K of the document's N text lines laid out (repeated while it takes)
-//   pages N         laid out: N pages in all
-//   page K          page K painted into the document, which is still the program's own
+//   page K N        K of its N pages painted (0 once laid out); the document is still its own
 //   sending         the job is being created: from here on, a job may exist in the queue
 //   job ID          CUPS created the job and gave it the number ID; the document follows
 //   sent K N        K of the document's N bytes handed to CUPS (repeated while it takes)
@@ -28,7 +27,6 @@ namespace png::app {
 namespace print_line {
 inline constexpr std::string_view kPrinter = "printer";
 inline constexpr std::string_view kLayout = "layout";
-inline constexpr std::string_view kPages = "pages";
 inline constexpr std::string_view kPage = "page";
 inline constexpr std::string_view kSending = "sending";
 inline constexpr std::string_view kJob = "job";

@@ -136,30 +136,24 @@ void PrintRunner::ReadLines() {
         const std::string_view keyword(words[0].constData(), words[0].size());
         const qint64 first = words.value(1).toLongLong();
         const qint64 second = words.value(2).toLongLong();
-        const auto step = [this](std::string_view what, qint64 done, qint64 total) {
-            progress_.step = what;
-            progress_.done = done;
-            progress_.total = total;
-        };
         if (keyword == print_line::kPrinter) {
             progress_.printer = QString::fromUtf8(line.mid(words[0].size() + 1));
-        } else if (keyword == print_line::kLayout) {
-            step(print_line::kLayout, first, second);
-        } else if (keyword == print_line::kPages) {
-            progress_.pages = static_cast<int>(first);
-            step(print_line::kPage, 0, first);
-        } else if (keyword == print_line::kPage) {
-            step(print_line::kPage, first, progress_.pages);
         } else if (keyword == print_line::kSending) {
             progress_.stage = Stage::kSending;
-            step(print_line::kSent, 0, 0);
+            progress_.step = print_line::kSent;
         } else if (keyword == print_line::kJob) {
             progress_.stage = Stage::kJob;
             progress_.job = static_cast<int>(first);
-        } else if (keyword == print_line::kSent) {
-            step(print_line::kSent, first, second);
         } else if (keyword == print_line::kQueued) {
             progress_.stage = Stage::kQueued;
+        }
+        for (const std::string_view counted :
+             {print_line::kLayout, print_line::kPage, print_line::kSent}) {
+            if (keyword != counted) continue;
+            progress_.step = counted;
+            progress_.done = first;
+            progress_.total = second;
+            if (counted == print_line::kPage) progress_.pages = static_cast<int>(second);
         }
         // Any line is a step forward.
         silence_.start(limit_);
