@@ -30,11 +30,15 @@ bool ServiceGone() {
     return error == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || error == IPP_STATUS_ERROR_INTERNAL;
 }
 
+_http_s* Connect() {
+    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                        kRequestTimeoutMs, nullptr);
+}
+
 }  // namespace
 
 DefaultPrinter::DefaultPrinter() {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         kRequestTimeoutMs, nullptr);
+    http_ = Connect();
     if (http_ == nullptr) return;
     dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
     if (dest_ == nullptr) {
@@ -110,31 +114,22 @@ Status DefaultPrinter::Withdraw(int job, Status withdrawn, Status otherwise) {
     // A document half sent cannot be taken back on its own connection: closing it ends the
     // upload, and the job is cancelled over a new one.
     httpClose(http_);
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         kRequestTimeoutMs, nullptr);
+    http_ = Connect();
     if (http_ == nullptr) return otherwise;
     return cupsCancelJob2(http_, dest_->name, job, 0) == IPP_STATUS_OK ? withdrawn : otherwise;
 }
 
+// Only a plain answer counts: a service gone since keeps the job on its disk.
 bool DefaultPrinter::StillHas(int job) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/jobs/%d", job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "job-state");
-    ipp_t* response = cupsDoRequest(http_, request, "/");
-    const ipp_status_t status = cupsLastError();
-    ipp_attribute_t* state =
-        response != nullptr ? ippFindAttribute(response, "job-state", IPP_TAG_ENUM) : nullptr;
-    const int value = state != nullptr ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING;
-    ippDelete(response);
-    // Only a plain answer counts: a service gone since keeps the job on its disk.
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) return false;
-    return value != IPP_JSTATE_CANCELED && value != IPP_JSTATE_ABORTED;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http_, &jobs, dest_->name, 1, CUPS_WHICHJOBS_ALL);
+    cups_job_t* const end = jobs + std::max(count, 0);
+    const cups_job_t* it =
+        std::find_if(jobs, end, [job](const cups_job_t& j) { return j.id == job; });
+    const bool has = count < 0 || (it != end && it->state != IPP_JSTATE_CANCELED &&
+                                   it->state != IPP_JSTATE_ABORTED);
+    cupsFreeJobs(std::max(count, 0), jobs);
+    return has;
 }
 
 }  // namespace png::app

@@ -224,6 +224,8 @@ void PrintRunner::ShowProgress() {
         progress_window_ = new QProgressDialog(window_);
         progress_window_->setObjectName(QStringLiteral("PrintProgress"));
         progress_window_->setWindowModality(Qt::NonModal);
+        // The keys the user is typing stay with the sheet.
+        progress_window_->setAttribute(Qt::WA_ShowWithoutActivating);
         progress_window_->setWindowTitle(window_ ? window_->windowTitle() : QString());
         progress_window_->setCancelButtonText(QString::fromUtf8(kKeepAndCancel));
         // Shown, hidden and reset by the runner alone.

@@ -20,33 +20,25 @@
 
 namespace png::app {
 
-// How long the print service may go without a word before a print is given up. A print server
-// that works answers within a second; a lookup of its name may wait one time-out of the name
-// resolver (5 s). Ten seconds let that pass and still tell the user well before CUPS' own time-outs
-// (a minute per request). The print program's own work does not count: it reports every few
-// hundred lines it lays out, every page it paints and every part of the document it hands over.
+// How long the print program may go without a word before the print is given up: past one
+// time-out of the name resolver (5 s), well before CUPS' own (a minute per request). Its own work
+// does not count, since it tells every few hundred lines, every page and every part sent.
 inline constexpr std::chrono::milliseconds kPrintTimeLimit{10'000};
 // How long a print runs before its progress window shows: a short print shows nothing.
 inline constexpr std::chrono::milliseconds kShowProgressAfter{1'000};
 // How long the note of a print that reached the queue stays.
 inline constexpr std::chrono::milliseconds kNoteShownFor{4'000};
 
-// The print program: beside the running program (the build tree), else in the package's folder of
-// helper programs.
+// The print program: beside the running program, else in the package's folder of helpers.
 QString PrintProgramPath();
 
 // Runs the prints of "Stampa" one at a time, in the order asked, each in a process of the print
-// program, so that the window never waits and nothing that happens in the print stack reaches it.
-// The program for the next print is started ahead (once a print ends, and by the first press) and
-// waits for its roster, which it reads before anything else: a press starts no process, and no
-// state from before the press reaches the print. Each print ends with one word to the user: a
-// note that closes itself, without the focus, when the queue keeps the job; else one message
-// through the notifier, true to the queue ("not printed" only when nothing is, or can still be).
-// - The time limit runs from the start and from each line of the program; once it passes, the
-//   program is killed, and the prints waiting behind it are dropped (they would wait on the same
-//   silent service).
-// - A print still running after kShowProgressAfter shows a non-modal progress window beside the
-//   window, whose "Annulla" does as Cancel().
+// program, so that the window never waits and nothing of the print stack reaches it. The next
+// print's program is started ahead and reads its roster before anything else: a press starts no
+// process, and nothing from before the press reaches the print. Each print ends with one word to
+// the user: a note that closes itself, without the focus, when the queue keeps the job; else one
+// message, true to the queue. A print silent for the time limit is killed, with those waiting
+// behind it; one running after kShowProgressAfter shows a progress window beside the window.
 class PrintRunner final : public QObject {
     Q_OBJECT
   public:
