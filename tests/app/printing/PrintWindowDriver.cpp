@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
             jobs.push_back(progress.job);
         }
         if (service > 0 && !service_touched) {
-            const bool at_job = progress.stage == Stage::kJob;
+            const bool at_job = progress.stage == Stage::kSending && progress.job > 0;
             if (stop_service_at == "layout" && progress.step == png::app::print_line::kLayout) {
                 service_touched = true;
                 ::kill(service, SIGTERM);

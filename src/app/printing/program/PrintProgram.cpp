@@ -54,10 +54,7 @@ int main(int argc, char** argv) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGPIPE, SIG_IGN);
     if (argc != 1) {
-        std::fputs(
-            "usage: generatore-png-stampa < ROSTER\n"
-            "Prints the roster text read on standard input on the default printer.\n",
-            stderr);
+        std::fputs("usage: generatore-png-stampa < ROSTER\n", stderr);
         return Exit(PrintOutcome::kBadInput);
     }
     // Read first: started ahead of the press, the program waits here, and nothing of its wait (no

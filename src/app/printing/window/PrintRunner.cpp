@@ -142,7 +142,6 @@ void PrintRunner::ReadLines() {
             progress_.stage = Stage::kSending;
             progress_.step = print_line::kSent;
         } else if (keyword == print_line::kJob) {
-            progress_.stage = Stage::kJob;
             progress_.job = static_cast<int>(first);
         } else if (keyword == print_line::kQueued) {
             progress_.stage = Stage::kQueued;
@@ -171,20 +170,16 @@ PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status)
         return status;
     }
     // Else killed, crashed, or ended without saying how: the stage it reached is what is known.
-    switch (progress_.stage) {
-        case Stage::kOwnWork:
-            if (cancel_asked_) return PrintOutcome::kCancelled;
-            return timed_out_ ? PrintOutcome::kNotAnswering : PrintOutcome::kBroke;
-        case Stage::kSending:
-        case Stage::kJob:
-            if (cancel_asked_) return PrintOutcome::kCancelledWhileSending;
-            return timed_out_ ? PrintOutcome::kNotAnsweringWhileSending
-                              : PrintOutcome::kBrokeWhileSending;
-        case Stage::kQueued:
-            // The print queue keeps the job; only a cancel is left undone.
-            return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
+    // Once the queue keeps the job, only a cancel is left undone.
+    if (progress_.stage == Stage::kQueued) {
+        return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
     }
-    return PrintOutcome::kBroke;
+    const bool sending = progress_.stage == Stage::kSending;
+    if (cancel_asked_)
+        return sending ? PrintOutcome::kCancelledWhileSending : PrintOutcome::kCancelled;
+    if (timed_out_)
+        return sending ? PrintOutcome::kNotAnsweringWhileSending : PrintOutcome::kNotAnswering;
+    return sending ? PrintOutcome::kBrokeWhileSending : PrintOutcome::kBroke;
 }
 
 void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {

@@ -48,8 +48,9 @@ class PrintRunner final : public QObject {
     };
     // How far the running print has gone, as its program has told.
     struct Progress {
-        // As far as the print queue is concerned.
-        enum class Stage { kOwnWork, kSending, kJob, kQueued } stage = Stage::kOwnWork;
+        // As far as the print queue is concerned: the document still the program's own, being
+        // handed over ("sending"), or kept by the queue ("queued").
+        enum class Stage { kOwnWork, kSending, kQueued } stage = Stage::kOwnWork;
         QString printer;        // empty until the program names it
         int job = 0;            // 0 until the print service gives one
         int pages = 0;          // in all, once laid out
