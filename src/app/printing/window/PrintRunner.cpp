@@ -217,7 +217,6 @@ void PrintRunner::ShowProgress() {
     if (process_ == nullptr) return;
     if (progress_window_ == nullptr) {
         progress_window_ = new QProgressDialog(window_);
-        progress_window_->setObjectName(QStringLiteral("PrintProgress"));
         progress_window_->setWindowModality(Qt::NonModal);
         // The keys the user is typing stay with the sheet.
         progress_window_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -251,7 +250,6 @@ void PrintRunner::ShowNote(const QString& text) {
         // A window of its own that takes no focus and no click, over no figure.
         note_ = new QLabel(window_,
                            Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-        note_->setObjectName(QStringLiteral("PrintNote"));
         note_->setAttribute(Qt::WA_ShowWithoutActivating);
         note_->setAttribute(Qt::WA_TransparentForMouseEvents);
         note_->setFrameShape(QFrame::Box);
