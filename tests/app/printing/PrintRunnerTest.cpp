@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FakePrintProgram.h"
@@ -193,6 +194,27 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(r.Messages(), std::vector<QString>{QStringLiteral(
                                 "Stampa annullata: la lista non è stata inviata alla stampante.")});
+}
+
+TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSent) {
+    Runner r;
+    r.program.Script(0,
+                     "echo page 0 3; echo page 3 3; echo sending; echo job 5; sleep 1.6; "
+                     "echo sent 65536 262144; exec sleep 30");
+    r.window.show();
+    r.runner.Print("A");
+    QTest::qWait(1200);
+    QProgressDialog* progress = r.runner.progressWindow();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Invio della lista alla stampante…"));
+    // Nothing sent yet: busy, not the pages' full bar.
+    EXPECT_EQ(progress->maximum(), 0);
+    QTest::qWait(700);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Invio della lista alla stampante…"));
+    EXPECT_EQ(std::pair(progress->value(), progress->maximum()), std::pair(64, 256));
+    r.runner.Cancel(false);
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 3000));
 }
 
 TEST(PrintRunner, EscapeAndTheProgressWindowsCloseButtonCancelToo) {

@@ -141,6 +141,7 @@ void PrintRunner::ReadLines() {
         } else if (keyword == print_line::kSending) {
             progress_.stage = Stage::kSending;
             progress_.step = print_line::kSent;
+            progress_.done = progress_.total = 0;
         } else if (keyword == print_line::kJob) {
             progress_.job = static_cast<int>(first);
         } else if (keyword == print_line::kQueued) {
@@ -162,24 +163,21 @@ void PrintRunner::ReadLines() {
 }
 
 PrintOutcome PrintRunner::Judge(int exit_code, QProcess::ExitStatus exit_status) const {
-    if (failed_to_start_) return PrintOutcome::kCannotStart;
+    using enum PrintOutcome;
+    if (failed_to_start_) return kCannotStart;
     // One of the program's own statuses with a message; "printed" only after "queued" (below).
     const auto status = static_cast<PrintOutcome>(exit_code);
     if (exit_status == QProcess::NormalExit && !timed_out_ && exit_code > 0 &&
-        status < PrintOutcome::kNotAnswering && !PrintOutcomeMessage(status, {}, 0).isEmpty()) {
+        status < kNotAnswering && !PrintOutcomeMessage(status, {}, 0).isEmpty()) {
         return status;
     }
     // Else killed, crashed, or ended without saying how: the stage it reached is what is known.
     // Once the queue keeps the job, only a cancel is left undone.
-    if (progress_.stage == Stage::kQueued) {
-        return cancel_asked_ ? PrintOutcome::kNotWithdrawn : PrintOutcome::kPrinted;
-    }
+    if (progress_.stage == Stage::kQueued) return cancel_asked_ ? kNotWithdrawn : kPrinted;
     const bool sending = progress_.stage == Stage::kSending;
-    if (cancel_asked_)
-        return sending ? PrintOutcome::kCancelledWhileSending : PrintOutcome::kCancelled;
-    if (timed_out_)
-        return sending ? PrintOutcome::kNotAnsweringWhileSending : PrintOutcome::kNotAnswering;
-    return sending ? PrintOutcome::kBrokeWhileSending : PrintOutcome::kBroke;
+    if (cancel_asked_) return sending ? kCancelledWhileSending : kCancelled;
+    if (timed_out_) return sending ? kNotAnsweringWhileSending : kNotAnswering;
+    return sending ? kBrokeWhileSending : kBroke;
 }
 
 void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
