@@ -198,21 +198,25 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
 
 TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSent) {
     Runner r;
+    // Part of the document is sent once the test has written "go" as the script of print 9.
     r.program.Script(0,
-                     "echo page 0 3; echo page 3 3; echo sending; echo job 5; sleep 1.6; "
+                     "echo page 0 3; echo page 3 3; echo sending; echo job 5; "
+                     "while [ ! -f \"$0/step-9\" ]; do sleep 0.02; done; "
                      "echo sent 65536 262144; exec sleep 30");
     r.window.show();
     r.runner.Print("A");
-    QTest::qWait(1200);
-    QProgressDialog* progress = r.runner.progressWindow();
-    ASSERT_NE(progress, nullptr);
-    ASSERT_TRUE(progress->isVisible());
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Invio della lista alla stampante…"));
-    // Nothing sent yet: busy, not the pages' full bar.
-    EXPECT_EQ(progress->maximum(), 0);
-    QTest::qWait(700);
-    EXPECT_EQ(progress->labelText(), QStringLiteral("Invio della lista alla stampante…"));
-    EXPECT_EQ(std::pair(progress->value(), progress->maximum()), std::pair(64, 256));
+    const auto shows = [&r](const QString& label, int maximum) {
+        return QTest::qWaitFor([&] {
+            const QProgressDialog* progress = r.runner.progressWindow();
+            return progress != nullptr && progress->isVisible() && progress->labelText() == label &&
+                   progress->maximum() == maximum;
+        });
+    };
+    // Nothing sent yet: busy, not the full bar the pages left.
+    EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 0));
+    r.program.Script(9, "go");
+    EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 256));
+    EXPECT_EQ(r.runner.progressWindow()->value(), 64);
     r.runner.Cancel(false);
     ASSERT_TRUE(WaitUntilIdle(r.runner, 3000));
 }
