@@ -44,7 +44,8 @@ int Paginate(const Lines& lines, double page_height, Place&& place) {
     double y = 0;
     for (qsizetype line = 0; line < static_cast<qsizetype>(lines.rows.size()); ++line) {
         const int rows = lines.rows[line];
-        const bool repeats = line > lines.heading && line <= lines.last_with_text;
+        const bool repeats =
+            lines.heading >= 0 && line > lines.heading && line <= lines.last_with_text;
         // A line that fits on one page is never split by a page break.
         const bool whole = rows * h <= page_height - (repeats ? heading_rows * h : 0.0) + kSlack;
         for (int row = 0; row < rows; ++row) {
