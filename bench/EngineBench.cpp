@@ -71,13 +71,14 @@ Engine MakeCharacter(RandomSource& random) {
 
 void Nothing(Engine&) {}
 
-// The sheet's undo history after 10,000 steps of a game master's evening: each character a race
-// choice, a level step, a profession, every background point spent, a roll-threshold click,
-// "Inserisci" (no step). Reports the history's own count of its memory and how much the heap
-// grew, both after the 10,000th step; the time is the whole session's, steps recorded included.
-void BM_SheetHistory_10000(benchmark::State& state) {
-    constexpr std::size_t kSteps = 10000;
-    std::size_t history_bytes = 0;
+// The sheet's undo history after 1,000 steps of a game master's evening, as deep as it keeps: each
+// character a race choice, a level step, a profession, every background point spent, a
+// roll-threshold click, "Inserisci" (no step). Reports how much the heap grew for the history,
+// which must stay within 8 MiB (`within_budget` 1); the time is the whole session's, steps
+// recorded included.
+void BM_SheetHistory_1000(benchmark::State& state) {
+    constexpr std::size_t kSteps = SheetHistory::kDefaultDepth;
+    constexpr double kBudgetKiB = 8 * 1024;
     std::size_t heap_growth = 0;
     for (auto _ : state) {
         MersenneRandomSource random;
@@ -99,18 +100,18 @@ void BM_SheetHistory_10000(benchmark::State& state) {
             if (character % 50 == 0) engine.SetRosterText(engine.roster().substr(0, 200));
             engine.AppendRosterRow();
         }
-        history_bytes = history.Bytes();
         // The roster grew too; it is cut back often enough to stay small beside the history.
         heap_growth = mallinfo2().uordblks - heap_before;
         benchmark::DoNotOptimize(history.UndoCount());
     }
-    state.counters["history_KiB"] = static_cast<double>(history_bytes) / 1024;
-    state.counters["heap_growth_KiB"] = static_cast<double>(heap_growth) / 1024;
-    state.counters["bytes_per_step"] = static_cast<double>(history_bytes) / kSteps;
+    const double growth_kib = static_cast<double>(heap_growth) / 1024;
+    state.counters["heap_growth_KiB"] = growth_kib;
+    state.counters["bytes_per_step"] = static_cast<double>(heap_growth) / kSteps;
+    state.counters["within_budget"] = growth_kib <= kBudgetKiB ? 1 : 0;
 }
 // First: the CSV report takes its columns from the first benchmark and refuses counters that a
 // later one brings.
-BENCHMARK(BM_SheetHistory_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SheetHistory_1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_BatchOverhead(benchmark::State& state) {
     MersenneRandomSource random;

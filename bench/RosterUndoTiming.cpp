@@ -22,7 +22,7 @@
 
 #include "OffscreenWindow.h"
 #include "app/Appearance.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/RosterBoxText.h"
 #include "app/UserNotifier.h"
 #include "app/printing/window/PrintRunner.h"
@@ -52,7 +52,7 @@ struct TimedWindow {
     // Nothing is printed here; the window only needs the runner.
     png::app::PrintRunner runner{
         {QStringLiteral("/bin/true"), {}}, png::app::kPrintTimeLimit, notifier};
-    png::app::Form1 window{engine, runner, notifier};
+    png::app::MainWindow window{engine, runner, notifier};
 };
 
 struct Step {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
     TimedWindow timed;
-    png::app::Form1& window = timed.window;
+    png::app::MainWindow& window = timed.window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 

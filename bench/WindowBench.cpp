@@ -32,7 +32,7 @@ namespace {
 using bench::QuietNotifier;
 using bench::Settle;
 
-Form1* g_window = nullptr;
+MainWindow* g_window = nullptr;
 
 constexpr int kLevel = 10;
 const QString kRace = QStringLiteral("Dunedain");  // open to all six professions
@@ -77,8 +77,8 @@ int ShownLevel() { return Child<QLabel>("Level")->text().toInt(); }
 // Gives the race list a click, so that the level buttons take clicks, and brings the level to
 // `level` with single clicks of "-" and "+" (and a hold of "+" for the long way up).
 void StartCharacterAtLevel(int level) {
-    auto* list1 = Child<QListWidget>("List1");
-    Click(list1->viewport(), EntryCentre(list1, kRace));
+    auto* race_list = Child<QListWidget>("List1");
+    Click(race_list->viewport(), EntryCentre(race_list, kRace));
     Settle();
     auto* minus = Child<QPushButton>("Command2");
     auto* plus = Child<QPushButton>("Command3");
@@ -158,12 +158,12 @@ BENCHMARK(BM_WindowHoldMinus_1500_to_7)
 
 // A race click, cycling through the races on show in the race list.
 void BM_WindowRaceClick(benchmark::State& state) {
-    auto* list1 = Child<QListWidget>("List1");
-    const std::vector<QPoint> entries = VisibleRaceEntries(list1);
+    auto* race_list = Child<QListWidget>("List1");
+    const std::vector<QPoint> entries = VisibleRaceEntries(race_list);
     state.SetLabel(std::to_string(entries.size()) + " races");
     std::size_t i = 0;
     for (auto _ : state) {
-        Click(list1->viewport(), entries[i]);
+        Click(race_list->viewport(), entries[i]);
         Settle();
         if (++i == entries.size()) i = 0;
     }
@@ -173,17 +173,17 @@ BENCHMARK(BM_WindowRaceClick);
 // A profession click at level 10, the six in turn, each after a race click made outside the
 // timing (the timer is paused around the race click and its refresh).
 void BM_WindowProfessionClick(benchmark::State& state) {
-    auto* list1 = Child<QListWidget>("List1");
-    auto* list2 = Child<QListWidget>("List2");
-    const QPoint race = EntryCentre(list1, kRace);
+    auto* race_list = Child<QListWidget>("List1");
+    auto* profession_list = Child<QListWidget>("List2");
+    const QPoint race = EntryCentre(race_list, kRace);
     std::size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Click(list1->viewport(), race);
+        Click(race_list->viewport(), race);
         Settle();
-        const QPoint profession = EntryCentre(list2, kProfessions[i]);
+        const QPoint profession = EntryCentre(profession_list, kProfessions[i]);
         state.ResumeTiming();
-        Click(list2->viewport(), profession);
+        Click(profession_list->viewport(), profession);
         Settle();
         if (++i == kProfessions.size()) i = 0;
     }
@@ -198,19 +198,19 @@ void PressSheetKey(const char* key) {
         g_window->activateWindow();
         if (!QTest::qWaitForWindowActive(g_window)) std::abort();
     }
-    auto* list1 = Child<QListWidget>("List1");
-    list1->setFocus();
-    QTest::keySequence(list1, QKeySequence(QString::fromLatin1(key)));
+    auto* race_list = Child<QListWidget>("List1");
+    race_list->setFocus();
+    QTest::keySequence(race_list, QKeySequence(QString::fromLatin1(key)));
     Settle();
 }
 
 // A race click and a profession click (the first entry), outside any timing: the step that the
 // undo benchmarks take back and again.
 void MakeProfessionStep() {
-    auto* list1 = Child<QListWidget>("List1");
-    auto* list2 = Child<QListWidget>("List2");
-    Click(list1->viewport(), EntryCentre(list1, kRace));
-    Click(list2->viewport(), EntryCentre(list2, kProfessions[2]));
+    auto* race_list = Child<QListWidget>("List1");
+    auto* profession_list = Child<QListWidget>("List2");
+    Click(race_list->viewport(), EntryCentre(race_list, kRace));
+    Click(profession_list->viewport(), EntryCentre(profession_list, kProfessions[2]));
     Settle();
 }
 
@@ -322,7 +322,7 @@ struct PrintBenchWindow {
         {QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat > /dev/null")}},
         kPrintTimeLimit,
         notifier};
-    Form1 window{engine, runner, notifier};
+    MainWindow window{engine, runner, notifier};
 };
 PrintBenchWindow* g_print = nullptr;
 
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     png::app::SetUpAppearance(app);
     png::app::Program program;
-    png::app::Form1& window = program.window();
+    png::app::MainWindow& window = program.window();
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
@@ -360,10 +360,11 @@ int main(int argc, char** argv) {
         png::app::Click(plus, plus->rect().center());
     }
     // A first character, so the roster box holds a row to copy.
-    auto* list1 = png::app::Child<QListWidget>("List1");
-    auto* list2 = png::app::Child<QListWidget>("List2");
-    png::app::Click(list1->viewport(), png::app::EntryCentre(list1, png::app::kRace));
-    png::app::Click(list2->viewport(), png::app::EntryCentre(list2, "Guerriero"));
+    auto* race_list = png::app::Child<QListWidget>("List1");
+    auto* profession_list = png::app::Child<QListWidget>("List2");
+    png::app::Click(race_list->viewport(), png::app::EntryCentre(race_list, png::app::kRace));
+    png::app::Click(profession_list->viewport(),
+                    png::app::EntryCentre(profession_list, "Guerriero"));
     auto* insert = png::app::Child<QPushButton>("Command4");
     png::app::Click(insert, insert->rect().center());
     png::app::Settle();

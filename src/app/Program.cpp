@@ -13,6 +13,6 @@ Program::Program(std::unique_ptr<UserNotifier> notifier)
       notifier_(notifier ? std::move(notifier) : MakeMessageBoxNotifier(nullptr)),
       print_runner_(std::make_unique<PrintRunner>(PrintRunner::Program{PrintProgramPath(), {}},
                                                   kPrintTimeLimit, *notifier_)),
-      window_(std::make_unique<Form1>(engine_, *print_runner_, *notifier_)) {}
+      window_(std::make_unique<MainWindow>(engine_, *print_runner_, *notifier_)) {}
 
 }  // namespace png::app

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/UserNotifier.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
@@ -23,14 +23,14 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    Form1& window() { return *window_; }
+    MainWindow& window() { return *window_; }
 
   private:
     MersenneRandomSource random_;
     Engine engine_;
     std::unique_ptr<UserNotifier> notifier_;
     std::unique_ptr<PrintRunner> print_runner_;
-    std::unique_ptr<Form1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace png::app

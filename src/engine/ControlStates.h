@@ -3,11 +3,9 @@
 
 #include <array>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "sheet/CharacterSheet.h"
-#include "sheet/MemberTable.h"
 
 namespace png {
 
@@ -23,22 +21,5 @@ struct ControlStates {
 
     bool operator==(const ControlStates&) const = default;
 };
-
-// clang-format off
-template <>
-struct MemberTable<ControlStates> {
-    static constexpr auto kMembers = std::tuple{
-        &ControlStates::LevelButtonsEnabled,
-        &ControlStates::ProfessionListEnabled,
-        &ControlStates::ProfessionItems,
-        &ControlStates::ProfessionSelected,
-        &ControlStates::OptionEnabled,
-        &ControlStates::ResetVisible,
-        &ControlStates::ThresholdText,
-        &ControlStates::RaceSelected,
-    };
-};
-// clang-format on
-static_assert(MemberTableIsWhole<ControlStates>(), "every member of ControlStates has its row");
 
 }  // namespace png

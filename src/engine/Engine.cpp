@@ -72,30 +72,23 @@ Engine::Engine(RandomSource& random, std::string decimal_separator) : random_(ra
 Engine::Engine(RandomSource& random, WindowState state)
     : random_(random), state_(std::move(state)) {}
 
-SheetSnapshot Engine::Snapshot() const {
-    SheetSnapshot snapshot;
-    CopyInto(snapshot);
-    return snapshot;
-}
-
-void Engine::CopyInto(SheetSnapshot& snapshot) const {
-    snapshot.sheet = state_.sheet;
-    snapshot.vars = state_.vars;
-    snapshot.controls = state_.controls;
-    snapshot.random_place = random_.Place();
-}
+SheetSnapshot Engine::Snapshot() const { return {ShownState(state_), random_.Place()}; }
 
 void Engine::Restore(const SheetSnapshot& snapshot) {
-    state_.sheet = snapshot.sheet;
-    state_.vars = snapshot.vars;
-    state_.controls = snapshot.controls;
+    // The roster's buttons: taking a sheet choice back or again never touches the roster.
+    const bool reset_visible = state_.controls.ResetVisible;
+    std::string armour_code = std::move(state_.vars.ArmourCode);
+    static_cast<ShownState&>(state_) = snapshot;
+    state_.controls.ResetVisible = reset_visible;
+    state_.vars.ArmourCode = std::move(armour_code);
     random_.Rewind(snapshot.random_place);
 }
 
 template <typename Steps>
 ClickOutcome Engine::WithinSixteenBits(Steps steps) {
-    // Into the copy of the last click: its texts are reused rather than built anew.
-    CopyInto(before_click_);
+    // Assigned over the copy of the last click, whose texts keep their room: nothing is built anew.
+    static_cast<ShownState&>(before_click_) = state_;
+    before_click_.random_place = random_.Place();
     const auto breaches = state_.convert.out_of_range_count();
     steps();
     if (state_.convert.out_of_range_count() == breaches) return ClickOutcome::kTaken;

@@ -61,7 +61,8 @@ class Engine {
     // The sheet as it stands, with the random source's place: what Restore brings back.
     SheetSnapshot Snapshot() const;
     // Brings the sheet, its variables, the control states and the random source's place back to
-    // `snapshot`; the roster and the decimal separator stay as they are.
+    // `snapshot`. What belongs to the roster stays as it is: the roster, whether "<<   Reset"
+    // shows and the armour code of the last row inserted.
     void Restore(const SheetSnapshot& snapshot);
 
     // The window's load: the roll threshold 60, shown in its label, and the roster set to its
@@ -99,8 +100,6 @@ class Engine {
     void SetRosterText(std::string text);
 
   private:
-    // Copies what Snapshot returns into `snapshot`, reusing the room its texts already have.
-    void CopyInto(SheetSnapshot& snapshot) const;
     // Runs `steps`, the steps of one click; when a figure left the signed 16-bit range on the way
     // (a conversion met a value outside it: every figure is written through one), puts everything
     // back as it was before them.

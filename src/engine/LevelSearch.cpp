@@ -62,28 +62,34 @@ std::optional<int> HighestLevelForProfession(const Engine& engine, const std::st
 
 std::optional<int> HighestLevelForOption(const Engine& engine, const SheetHistory& history,
                                          int index) {
-    const auto random = engine.CopyOfRandom();
-    Engine copy(*random, WithoutRoster(engine.state()));
-    const std::string profession = copy.controls().ProfessionSelected;
+    const std::string& profession = engine.controls().ProfessionSelected;
     if (profession.empty()) return std::nullopt;
 
-    // Back to the sheet before the profession. Each option taken before the last point disabled
-    // its own button alone, which tells which option a step took.
-    SheetHistory back = history;
+    // Back through the states before each step to the one before the profession. Each option
+    // taken before the last point disabled its own button alone, which tells which option a step
+    // took.
+    const auto& states = history.StatesBefore();
     std::vector<int> options{index};  // newest first
-    while (!copy.controls().ProfessionSelected.empty()) {
-        const auto enabled = copy.controls().OptionEnabled;
-        if (!back.Undo(copy)) return std::nullopt;
-        if (copy.controls().ProfessionSelected.empty()) break;
-        for (std::size_t i = 0; i < enabled.size(); ++i) {
-            if (!enabled[i] && copy.controls().OptionEnabled[i]) {
+    const ControlStates* after = &engine.controls();
+    for (auto state = states.rbegin(); state != states.rend(); ++state) {
+        if (state->controls.ProfessionSelected.empty()) {
+            std::ranges::reverse(options);
+            const auto random = engine.CopyOfRandom();
+            random->Rewind(state->random_place);
+            WindowState before_profession;
+            static_cast<ShownState&>(before_profession) = *state;
+            const Character character{std::move(before_profession), random.get(), profession,
+                                      std::move(options)};
+            return HighestLevel(character, LevelOf(engine));
+        }
+        for (std::size_t i = 0; i < after->OptionEnabled.size(); ++i) {
+            if (!after->OptionEnabled[i] && state->controls.OptionEnabled[i]) {
                 options.push_back(static_cast<int>(i));
             }
         }
+        after = &state->controls;
     }
-    std::ranges::reverse(options);
-    const Character character{copy.state(), random.get(), profession, std::move(options)};
-    return HighestLevel(character, LevelOf(engine));
+    return std::nullopt;  // the history no longer reaches back to the profession
 }
 
 }  // namespace png

@@ -1,46 +1,34 @@
 // Everything the engine holds: the sheet with its form variables, the control states and the
-// roster.
+// roster, as plain values that copy whole.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "engine/ControlStates.h"
-#include "sheet/CharacterSheet.h"
-#include "sheet/MemberTable.h"
 #include "sheet/SheetState.h"
 
 namespace png {
 
-struct WindowState : SheetState {
+// Everything the window shows but the roster: the sheet, its variables and the states of the
+// controls that the rules switch.
+struct ShownState : SheetState {
     ControlStates controls;
+
+    bool operator==(const ShownState&) const = default;
+};
+
+struct WindowState : ShownState {
     std::string roster;  // rows separated by CR LF
 };
 
-// Everything that taking a click on the sheet back restores: the figures, the form variables,
-// the control states and the random source's place. The roster is not part of it: it has its
-// own undo, in the roster box.
-struct SheetSnapshot {
-    CharacterSheet sheet;
-    FormVariables vars;
-    ControlStates controls;
+// What taking a click on the sheet back restores: everything shown but the roster, and the random
+// source's place, so that the same clicks made again draw the same values. The roster has its own
+// undo, in the roster box.
+struct SheetSnapshot : ShownState {
     std::uint64_t random_place = 0;
 
     bool operator==(const SheetSnapshot&) const = default;
 };
-
-// clang-format off
-template <>
-struct MemberTable<SheetSnapshot> {
-    static constexpr auto kMembers = std::tuple{
-        &SheetSnapshot::sheet,
-        &SheetSnapshot::vars,
-        &SheetSnapshot::controls,
-        &SheetSnapshot::random_place,
-    };
-};
-// clang-format on
-static_assert(MemberTableIsWhole<SheetSnapshot>(), "every member of SheetSnapshot has its row");
 
 }  // namespace png

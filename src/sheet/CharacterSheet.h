@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <tuple>
-
-#include "sheet/MemberTable.h"
 
 namespace png {
 
@@ -80,21 +77,5 @@ struct FormVariables {
 
     bool operator==(const FormVariables&) const = default;
 };
-
-// clang-format off
-template <>
-struct MemberTable<FormVariables> {
-    static constexpr auto kMembers = std::tuple{
-        &FormVariables::RollThreshold,
-        &FormVariables::RaceCode,
-        &FormVariables::ProfessionCode,
-        &FormVariables::ArmourCode,
-        &FormVariables::RealmStat,
-        &FormVariables::Weapon1Stat,
-        &FormVariables::Weapon2Stat,
-    };
-};
-// clang-format on
-static_assert(MemberTableIsWhole<FormVariables>(), "every member of FormVariables has its row");
 
 }  // namespace png

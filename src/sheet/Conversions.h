@@ -44,6 +44,10 @@ class Conversions {
     // during which the count grew: a figure left the range.
     std::uint64_t out_of_range_count() const { return out_of_range_count_; }
 
+    // Two conversions are the same when they write and read alike: the tally above is no part
+    // of what they do.
+    bool operator==(const Conversions& other) const { return separator_ == other.separator_; }
+
   private:
     std::string Format(double value, int significant_digits) const;
     // SaturateToInt16, counting every value that it clamps.

@@ -10,6 +10,8 @@ struct SheetState {
     CharacterSheet sheet;
     FormVariables vars;
     Conversions convert;  // the user's decimal separator
+
+    bool operator==(const SheetState&) const = default;
 };
 
 }  // namespace png

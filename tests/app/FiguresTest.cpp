@@ -42,7 +42,7 @@ class WidestFiguresTest : public ::testing::Test {
         state.controls.OptionEnabled.fill(true);
         state.controls.LevelButtonsEnabled = false;
         engine_ = std::make_unique<Engine>(random_, std::move(state));
-        window_ = std::make_unique<Form1>(*engine_, print_runner_, notifier_);
+        window_ = std::make_unique<MainWindow>(*engine_, print_runner_, notifier_);
         ShowForScenario(*window_);
         for (const char* option : {"Command1_18", "Command1_17"}) {
             auto* button = window_->findChild<QPushButton*>(option);
@@ -56,7 +56,7 @@ class WidestFiguresTest : public ::testing::Test {
     RecordingNotifier notifier_;
     FakePrintProgram print_program_;
     PrintRunner print_runner_{print_program_.program(), kPrintTimeLimit, notifier_};
-    std::unique_ptr<Form1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(WidestFiguresTest, EveryFigureFitsThePartOfItsBoxThatShows) {

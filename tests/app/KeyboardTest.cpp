@@ -84,7 +84,7 @@ TEST_F(KeyboardTest, KeysChooseAProfessionOncePerSelection) {
     Engine reference(reference_random);
     reference.LoadWindow();
     auto* list = Get<QListWidget>("List2");
-    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    QSignalSpy handled(window_.get(), &MainWindow::refreshed);
 
     // No entry is current when the list takes the focus, so the first key lands on the first
     // entry: the arrows can reach every profession, the first one included.
@@ -134,7 +134,7 @@ TEST_F(KeyboardTest, SpaceOnTheSelectedRaceIsANewChoiceAndALetterFindsARace) {
     Engine reference(reference_random);
     reference.LoadWindow();
     auto* list = Get<QListWidget>("List1");
-    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    QSignalSpy handled(window_.get(), &MainWindow::refreshed);
     list->setFocus(Qt::TabFocusReason);
 
     struct Step {

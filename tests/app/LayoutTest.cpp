@@ -203,10 +203,10 @@ TEST_F(LayoutTest, ValueBoxesAreBorderedCentredAndNamedForWhatTheyShow) {
 TEST_F(LayoutTest, HotAreaLiesBelowEveryControlAndButtonsAboveTheLevel) {
     EXPECT_EQ(window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front()->objectName(),
               "Label25");
-    const QWidget* frame9 = Get("Frame9");
-    EXPECT_EQ(frame9->childAt(Px(130), Px(300))->objectName(), "Command2");
-    EXPECT_EQ(frame9->childAt(Px(720), Px(300))->objectName(), "Command3");
-    EXPECT_EQ(frame9->childAt(Px(480), Px(300))->objectName(), "Level");
+    const QWidget* level_frame = Get("Frame9");
+    EXPECT_EQ(level_frame->childAt(Px(130), Px(300))->objectName(), "Command2");
+    EXPECT_EQ(level_frame->childAt(Px(720), Px(300))->objectName(), "Command3");
+    EXPECT_EQ(level_frame->childAt(Px(480), Px(300))->objectName(), "Level");
     // Where the text box covers the hot area, the text box takes the pointer.
     EXPECT_TRUE(Get("RTBox1")->isAncestorOf(window_->childAt(Px(9000), Px(6200))));
     EXPECT_EQ(window_->childAt(Px(9540), Px(6200))->objectName(), "Label25");

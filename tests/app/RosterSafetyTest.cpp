@@ -62,7 +62,7 @@ TEST_F(RosterSafetyTest, ResetIsUndoneByteForByteAndRedone) {
         ASSERT_EQ(engine_.roster(), header);
         ASSERT_EQ(BoxText(), header);
 
-        QSignalSpy handled(window_.get(), &Form1::refreshed);
+        QSignalSpy handled(window_.get(), &MainWindow::refreshed);
         c.undo();
         EXPECT_EQ(BoxText(), before);
         // An undo is an edit by hand: no handler runs, and the engine has it before the next one.
@@ -130,7 +130,7 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
             RecordingNotifier notifier;
             notifier.answer = answer;
             PrintRunner print_runner(print_program.program(), kPrintTimeLimit, notifier);
-            Form1 window(engine, print_runner, notifier);
+            MainWindow window(engine, print_runner, notifier);
             ShowForScenario(window);
             std::string out;
             PlayScenario(window, ParseScenario(c.actions).actions, out);

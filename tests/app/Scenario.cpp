@@ -11,7 +11,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/RosterBoxText.h"
 #include "sheet/Fields.h"
 
@@ -148,7 +148,7 @@ ScenarioAction ParseLine(std::string_view line) {
 }
 
 template <typename T>
-T* Child(const Form1& window, const QString& name) {
+T* Child(const MainWindow& window, const QString& name) {
     T* child = window.findChild<T*>(name);
     if (child == nullptr) throw std::logic_error("the window has no " + name.toStdString());
     return child;
@@ -167,7 +167,7 @@ void ClickEntry(QListWidget* list, const QString& text) {
     Click(list->viewport(), list->visualItemRect(found.front()).center());
 }
 
-void Hover(Form1& window) {
+void Hover(MainWindow& window) {
     auto* area = Child<QWidget>(window, "Label25");
     // The first point of the hot area, scanning from its bottom right, that no control covers.
     const QRect rect = area->geometry() & window.rect();
@@ -233,12 +233,12 @@ void AppendStrings(std::string& out, const char* key, const QStringList& values)
     out += ']';
 }
 
-QString LabelText(const Form1& window, const QString& name) {
+QString LabelText(const MainWindow& window, const QString& name) {
     return Child<QLabel>(window, name)->text();
 }
 
 // The texts of the labels `field`_first .. `field`_(first + count - 1).
-QStringList LabelTexts(const Form1& window, const char* field, int first, int count) {
+QStringList LabelTexts(const MainWindow& window, const char* field, int first, int count) {
     QStringList texts;
     for (int i = first; i < first + count; ++i) {
         texts << LabelText(window, QStringLiteral("%1_%2").arg(QLatin1String(field)).arg(i));
@@ -303,7 +303,7 @@ std::unique_ptr<UserNotifier> MakeStandardErrorNotifier() {
     return std::make_unique<StandardErrorNotifier>();
 }
 
-void ShowForScenario(Form1& window) {
+void ShowForScenario(MainWindow& window) {
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowExposed(&window)) throw std::runtime_error("the window did not show");
@@ -312,7 +312,8 @@ void ShowForScenario(Form1& window) {
     (void)QTest::qWaitForWindowActive(&window, 1000);
 }
 
-void PlayScenario(Form1& window, const std::vector<ScenarioAction>& actions, std::string& out) {
+void PlayScenario(MainWindow& window, const std::vector<ScenarioAction>& actions,
+                  std::string& out) {
     for (const ScenarioAction& action : actions) {
         switch (action.verb) {
             case Verb::kRace:
@@ -352,7 +353,7 @@ void PlayScenario(Form1& window, const std::vector<ScenarioAction>& actions, std
     }
 }
 
-std::string DumpWindow(const Form1& window) {
+std::string DumpWindow(const MainWindow& window) {
     std::string out = "{";
     for (const FieldRow& row : kFields) {
         const std::string name(row.Name);
@@ -364,14 +365,14 @@ std::string DumpWindow(const Form1& window) {
         }
     }
     AppendString(out, "Label24", LabelText(window, QStringLiteral("Label24")));
-    const auto* list1 = Child<QListWidget>(window, "List1");
-    const auto* list2 = Child<QListWidget>(window, "List2");
-    AppendString(out, "List1Selected", SelectedText(list1));
+    const auto* race_list = Child<QListWidget>(window, "List1");
+    const auto* profession_list = Child<QListWidget>(window, "List2");
+    AppendString(out, "List1Selected", SelectedText(race_list));
     QStringList items;
-    for (int i = 0; i < list2->count(); ++i) items << list2->item(i)->text();
+    for (int i = 0; i < profession_list->count(); ++i) items << profession_list->item(i)->text();
     AppendStrings(out, "List2Items", items);
-    AppendString(out, "List2Selected", SelectedText(list2));
-    AppendBool(out, "List2Enabled", list2->isEnabled());
+    AppendString(out, "List2Selected", SelectedText(profession_list));
+    AppendBool(out, "List2Enabled", profession_list->isEnabled());
     AppendBool(out, "Command2Enabled", Child<QWidget>(window, "Command2")->isEnabled());
     AppendBool(out, "Command3Enabled", Child<QWidget>(window, "Command3")->isEnabled());
     AppendKey(out, "Command1Enabled");

@@ -12,7 +12,7 @@
 
 namespace png::app {
 
-class Form1;
+class MainWindow;
 
 // One line of a scenario.
 struct ScenarioAction {
@@ -40,14 +40,14 @@ std::unique_ptr<UserNotifier> MakeStandardErrorNotifier();
 
 // Shows the window on the current platform and waits until it is exposed and, where the platform
 // allows, active. Throws std::runtime_error when it never shows.
-void ShowForScenario(Form1& window);
+void ShowForScenario(MainWindow& window);
 
 // Plays the actions in order on the shown window; every `dump` appends one JSON line (ending in
 // a line feed) to `out`.
-void PlayScenario(Form1& window, const std::vector<ScenarioAction>& actions, std::string& out);
+void PlayScenario(MainWindow& window, const std::vector<ScenarioAction>& actions, std::string& out);
 
 // What the window shows now, as one compact JSON object (no line feed).
-std::string DumpWindow(const Form1& window);
+std::string DumpWindow(const MainWindow& window);
 
 // `text` as a JSON string literal: UTF-8 kept as it is; only \", \\, \t, \r, \n and \u00XX for
 // the other control characters escaped.

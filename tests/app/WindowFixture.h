@@ -16,7 +16,7 @@
 
 #include "Scenario.h"
 #include "app/FakePrintProgram.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/UserNotifier.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
@@ -51,7 +51,7 @@ class RecordingNotifier final : public UserNotifier {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<Form1>(engine_, print_runner_, notifier_);
+        window_ = std::make_unique<MainWindow>(engine_, print_runner_, notifier_);
         ShowForScenario(*window_);
     }
 
@@ -77,7 +77,7 @@ class WindowTest : public ::testing::Test {
     FakePrintProgram print_program_;
     RecordingNotifier notifier_;
     PrintRunner print_runner_{print_program_.program(), kPrintTimeLimit, notifier_};
-    std::unique_ptr<Form1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace png::app::test

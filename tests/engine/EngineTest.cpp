@@ -162,7 +162,7 @@ TEST(EngineSession, TheCommaSeparatorReadsACompressedFractionInFull) {
 }
 
 // A restore brings back the sheet, its controls and the random source's place, and leaves the
-// roster alone: the same clicks after it give the same figures again.
+// roster and its row's armour alone: the same clicks after it give the same figures again.
 TEST(EngineSnapshot, RestoreRepeatsTheSameCharacterAndKeepsTheRoster) {
     MersenneRandomSource random;
     Engine engine(random);
@@ -176,9 +176,13 @@ TEST(EngineSnapshot, RestoreRepeatsTheSameCharacterAndKeepsTheRoster) {
     const CharacterSheet first = engine.sheet();
     engine.AppendRosterRow();
     const std::string roster = engine.roster();
+    const std::string armour = engine.state().vars.ArmourCode;
+    ASSERT_NE(armour, before.vars.ArmourCode);
 
     engine.Restore(before);
-    EXPECT_EQ(engine.Snapshot(), before);
+    SheetSnapshot expected = before;
+    expected.vars.ArmourCode = armour;  // the armour of the row inserted, as the roster has it
+    EXPECT_EQ(engine.Snapshot(), expected);
     EXPECT_EQ(engine.roster(), roster);
     engine.ChooseProfession("Guerriero");
     engine.TakeBackgroundOption(13);

@@ -1,6 +1,6 @@
-// The sheet's undo history on the engine alone: each kind of step taken back and again, every
-// member of the state covered, clicks that change nothing, the roster left alone, a step refused
-// on a state it was not recorded on, and the memory budget.
+// The sheet's undo history on the engine alone: each kind of step taken back and again, clicks that
+// change nothing, the roster left alone, a step refused on a state it was not recorded on, the
+// depth kept and a run of steps as one.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,8 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/SheetHistory.h"
 #include "rules/profession/Profession.h"
-#include "sheet/Fields.h"
-#include "sheet/MemberTable.h"
 
 namespace png {
 namespace {
@@ -87,76 +85,6 @@ TEST(SheetHistory, EachStepGoesBackWholeAndAgainWithTheSameFigures) {
         EXPECT_EQ(s.history.UndoCount(), 1u);
         EXPECT_EQ(s.history.RedoCount(), 0u);
     }
-}
-
-// A value other than the one given, of each kind the state holds.
-bool Changed(bool on) { return !on; }
-std::int16_t Changed(std::int16_t n) { return static_cast<std::int16_t>(n + 7); }
-std::uint64_t Changed(std::uint64_t n) { return n + 7; }
-std::string Changed(const std::string& text) { return text + "x"; }
-std::vector<std::string> Changed(std::vector<std::string> items) {
-    items.emplace_back("x");
-    return items;
-}
-template <std::size_t kCount>
-std::array<bool, kCount> Changed(std::array<bool, kCount> flags) {
-    flags.back() = !flags.back();
-    return flags;
-}
-
-// Changes one value of a dwarf's snapshot with `change` and records the change: a value the
-// history covers makes a step that undo and redo take back and again whole; one it leaves alone
-// makes none.
-void ExpectOneValueTakenBack(const std::string& what, bool covered,
-                             const std::function<void(SheetSnapshot&)>& change) {
-    SCOPED_TRACE(what);
-    MersenneRandomSource random;
-    Engine engine(random);
-    engine.LoadWindow();
-    engine.ChooseRace("Nano");
-    const SheetSnapshot before = engine.Snapshot();
-    SheetSnapshot after = before;
-    change(after);
-    ASSERT_NE(after, before);
-
-    SheetHistory history;
-    ASSERT_EQ(history.Record(before, after), covered);
-    if (!covered) return;
-    engine.Restore(after);
-    ASSERT_TRUE(history.Undo(engine));
-    EXPECT_EQ(engine.Snapshot(), before);
-    ASSERT_TRUE(history.Redo(engine));
-    EXPECT_EQ(engine.Snapshot(), after);
-}
-
-// Walks the sheet's field table and the member tables, which the compiler checks against the
-// structs: whatever member the state gains is tried here too.
-TEST(SheetHistory, EveryValueOfTheStateIsTakenBackButTheRostersButtons) {
-    for (const FieldRow& row : kFields) {
-        for (int i = 0; i < row.Count; ++i) {
-            ExpectOneValueTakenBack(std::string(row.Name) + " " + std::to_string(i), true,
-                                    [&](SheetSnapshot& s) {
-                                        std::string& text = row.Texts(s.sheet)[i];
-                                        text = Changed(text);
-                                    });
-        }
-    }
-    int index = 0;
-    ForEachMember<FormVariables>([&](auto member) {
-        const bool covered = !detail::SameMember(member, &FormVariables::ArmourCode);
-        ExpectOneValueTakenBack(
-            "form variable " + std::to_string(index++), covered,
-            [&](SheetSnapshot& s) { s.vars.*member = Changed(s.vars.*member); });
-    });
-    index = 0;
-    ForEachMember<ControlStates>([&](auto member) {
-        const bool covered = !detail::SameMember(member, &ControlStates::ResetVisible);
-        ExpectOneValueTakenBack(
-            "control state " + std::to_string(index++), covered,
-            [&](SheetSnapshot& s) { s.controls.*member = Changed(s.controls.*member); });
-    });
-    ExpectOneValueTakenBack("the random place", true,
-                            [](SheetSnapshot& s) { s.random_place = Changed(s.random_place); });
 }
 
 TEST(SheetHistory, ClicksThatChangeNothingAndRosterActionsMakeNoStep) {
@@ -250,31 +178,75 @@ TEST(SheetHistory, AStepIsTakenOnlyFromTheStateItWasRecordedOn) {
         EXPECT_EQ(s.engine.Snapshot(), changed);
         EXPECT_EQ(s.history.UndoCount(), 0u);
         EXPECT_EQ(s.history.RedoCount(), 0u);
-        EXPECT_EQ(s.history.Bytes(), sizeof(SheetHistory));
     }
 }
 
-TEST(SheetHistory, TheOldestStepsGoOnceTheBudgetIsFull) {
-    constexpr std::size_t kBudget = 4096;
+TEST(SheetHistory, TheOldestStepsGoPastTheDepth) {
+    constexpr std::size_t kDepth = 40;
+    constexpr int kSteps = 100;
     MersenneRandomSource random;
     Engine engine(random);
     engine.LoadWindow();
-    SheetHistory history(kBudget);
-    for (int i = 0; i < 500; ++i) {
+    SheetHistory history(kDepth);
+    for (int i = 0; i < kSteps; ++i) {
         history.Take(engine, [&] { engine.ChooseRace(i % 2 == 0 ? "Nano" : "Troll"); });
-        ASSERT_LE(history.Bytes(), kBudget + sizeof(SheetHistory));
     }
-    ASSERT_GT(history.UndoCount(), 2u);
-    ASSERT_LT(history.UndoCount(), 500u);
+    ASSERT_EQ(history.UndoCount(), kDepth);
     // The steps kept are whole: taking them all back reaches the state after the steps dropped.
-    const std::size_t kept = history.UndoCount();
-    for (std::size_t i = 0; i < kept; ++i) ASSERT_TRUE(history.Undo(engine));
+    for (std::size_t i = 0; i < kDepth; ++i) ASSERT_TRUE(history.Undo(engine));
     EXPECT_FALSE(history.Undo(engine));
     MersenneRandomSource replay_random;
     Engine replay(replay_random);
     replay.LoadWindow();
-    for (std::size_t i = 0; i < 500 - kept; ++i) replay.ChooseRace(i % 2 == 0 ? "Nano" : "Troll");
+    for (int i = 0; i < kSteps - static_cast<int>(kDepth); ++i) {
+        replay.ChooseRace(i % 2 == 0 ? "Nano" : "Troll");
+    }
     EXPECT_EQ(engine.Snapshot(), replay.Snapshot());
+}
+
+TEST(SheetHistory, AThousandStepsAreKeptByDefault) {
+    Session s;
+    s.Take([](Engine& e) { e.ChooseRace("Nano"); });
+    for (int i = 0; i < 1000; ++i) s.Take([](Engine& e) { e.StepRollThreshold(); });
+    EXPECT_EQ(s.history.UndoCount(), 1000u);
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(s.history.Undo(s.engine));
+    EXPECT_EQ(s.engine.controls().RaceSelected, "Nano") << "the oldest step went first";
+    EXPECT_EQ(s.engine.controls().ThresholdText, "60");
+}
+
+// A run (a hold of "-" or "+") is one step, however many clicks it makes, and the step after it
+// is one of its own.
+TEST(SheetHistory, ARunOfStepsIsOneStep) {
+    Session s;
+    s.Take([](Engine& e) { e.ChooseRace("Nano"); });
+    for (int i = 0; i < 30; ++i)
+        s.history.Take(
+            s.engine, [&] { s.engine.LevelUp(); }, 1);
+    EXPECT_EQ(s.history.UndoCount(), 2u);
+    s.history.Take(
+        s.engine, [&] { s.engine.LevelUp(); }, 2);  // another hold
+    s.Take([](Engine& e) { e.LevelUp(); });         // a single click
+    EXPECT_EQ(s.history.UndoCount(), 4u);
+    EXPECT_EQ(s.engine.sheet().Level, "33");
+
+    ASSERT_TRUE(s.history.Undo(s.engine));
+    ASSERT_TRUE(s.history.Undo(s.engine));
+    EXPECT_EQ(s.engine.sheet().Level, "31");
+    ASSERT_TRUE(s.history.Undo(s.engine));
+    EXPECT_EQ(s.engine.sheet().Level, "1");
+    EXPECT_EQ(s.engine.controls().RaceSelected, "Nano");
+    ASSERT_TRUE(s.history.Redo(s.engine));
+    EXPECT_EQ(s.engine.sheet().Level, "31");
+
+    // A run that comes back to where it began leaves no step, and the steps before it stay.
+    s.history.Take(
+        s.engine, [&] { s.engine.LevelUp(); }, 3);
+    s.history.Take(
+        s.engine, [&] { s.engine.LevelDown(); }, 3);
+    EXPECT_EQ(s.history.UndoCount(), 2u);
+    EXPECT_EQ(s.history.RedoCount(), 0u);
+    ASSERT_TRUE(s.history.Undo(s.engine));
+    EXPECT_EQ(s.engine.sheet().Level, "1");
 }
 
 }  // namespace

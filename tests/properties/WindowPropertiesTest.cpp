@@ -21,7 +21,7 @@
 
 #include "Scenario.h"
 #include "app/FakePrintProgram.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
 #include "properties/SessionModel.h"
@@ -240,7 +240,7 @@ class WindowSession {
         ++tally_.sessions;
         // Without a printer, every print ends as the print program ends without a default one.
         if (!printer) print_program_.ScriptEvery("exit 10");
-        window_ = std::make_unique<app::Form1>(engine_, print_runner_, notifier_);
+        window_ = std::make_unique<app::MainWindow>(engine_, print_runner_, notifier_);
         app::ShowForScenario(*window_);
         shadow_.LoadWindow();
         Compare("load");
@@ -251,7 +251,7 @@ class WindowSession {
         std::ostringstream name;
         showValue(event, name);
         const bool handled = Handled(event);
-        QSignalSpy refreshed(window_.get(), &app::Form1::refreshed);
+        QSignalSpy refreshed(window_.get(), &app::MainWindow::refreshed);
         const std::size_t warnings = notifier_.warnings.size();
         Play(event);
         Require(refreshed.count() == (handled ? 1 : 0),
@@ -417,7 +417,7 @@ class WindowSession {
     bool printer_;  // the print program prints; else it ends finding no default printer
     RecordingNotifier notifier_;
     app::PrintRunner print_runner_{print_program_.program(), app::kPrintTimeLimit, notifier_};
-    std::unique_ptr<app::Form1> window_;
+    std::unique_ptr<app::MainWindow> window_;
     std::string typed_;  // typed into the box since the last handler, with CR LF line breaks
     Tally& tally_;
 };

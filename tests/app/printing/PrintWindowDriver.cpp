@@ -39,7 +39,7 @@
 
 #include "Scenario.h"
 #include "app/Appearance.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/RosterBoxText.h"
 #include "app/WindowFixture.h"
 #include "app/printing/window/PrintRunner.h"
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     png::app::test::RecordingNotifier notifier;
     png::app::PrintRunner runner({QStringLiteral(PNG_PRINT_PROGRAM), {}},
                                  std::chrono::milliseconds(limit_ms), notifier);
-    png::app::Form1 window(engine, runner, notifier);
+    png::app::MainWindow window(engine, runner, notifier);
     png::app::ShowForScenario(window);
     auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("RTBox1"));
     auto* print = window.findChild<QPushButton*>(QStringLiteral("Command5"));

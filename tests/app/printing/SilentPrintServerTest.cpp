@@ -23,7 +23,7 @@
 
 #include "Scenario.h"
 #include "app/FakePrintProgram.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/WindowFixture.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
@@ -118,7 +118,7 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     Engine engine(random);
     RecordingNotifier notifier;
     PrintRunner runner({QStringLiteral(PNG_PRINT_PROGRAM), {}}, kLimit, notifier);
-    Form1 window(engine, runner, notifier);
+    MainWindow window(engine, runner, notifier);
     ShowForScenario(window);
     std::string played;
     PlayScenario(

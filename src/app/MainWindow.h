@@ -29,15 +29,15 @@ class SelectionList;
 // Builds the controls from the layout tables, runs the load handler, and from then on forwards
 // each user event to exactly one engine handler and refreshes the widgets from the engine's state.
 // Holds no rule and no figure of its own.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
     // Runs engine.LoadWindow() and shows its state. "Stampa" hands the roster text to
     // `print_runner`, which tells the user through `notifier` how a print ended. The engine, the
     // runner and the notifier must outlive the window. Opens, when shown, at its layout position,
     // moved where needed to lie wholly inside its screen's available area.
-    Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
-          QWidget* parent = nullptr);
+    MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
+               QWidget* parent = nullptr);
 
   signals:
     // Emitted once after every handler, when every widget shows the engine's state again.
@@ -94,7 +94,7 @@ class Form1 : public QWidget {
     // A click of "-" or "+", the first, a repeat or the last of a hold: runs `handler`; while the
     // button is held, the repeats come faster the longer it is held.
     void LevelStep(QPushButton* button, void (Engine::*handler)());
-    // Ends the hold under way, if any: all its steps become one step of the sheet's history.
+    // Ends the hold under way, if any: a step after it is a step of its own.
     void EndLevelRun();
     // The sheet's controls take their states from the engine. When the control with the focus
     // is disabled, the focus goes to the next enabled control of the sheet in the keyboard's
@@ -120,10 +120,10 @@ class Form1 : public QWidget {
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();
 
-    // A hold of "-" or "+" under way: the sheet before it, recorded as one step when it ends.
+    // A hold of "-" or "+" under way: its steps are one step of the sheet's history, the run
+    // numbered `number`.
     struct LevelRun {
         QPushButton* button;
-        SheetSnapshot before;
         int number;  // tells the end of an earlier hold, which may come late, from this one
     };
 
@@ -138,19 +138,19 @@ class Form1 : public QWidget {
 
     std::array<QGroupBox*, kFrameCount> frames_{};
     std::vector<BoundLabel> bound_;
-    SelectionList* list1_ = nullptr;
-    SelectionList* list2_ = nullptr;
-    QPlainTextEdit* rtbox1_ = nullptr;
-    std::array<QPushButton*, kOptionCount> command1_{};
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QPushButton* command6_ = nullptr;
-    ClickLabel* label24_ = nullptr;
-    HoverArea* label25_ = nullptr;
-    std::string label24_shown_;
-    std::vector<std::string> list2_items_shown_;
+    SelectionList* race_list_ = nullptr;
+    SelectionList* profession_list_ = nullptr;
+    QPlainTextEdit* roster_box_ = nullptr;
+    std::array<QPushButton*, kOptionCount> option_buttons_{};
+    QPushButton* level_down_ = nullptr;
+    QPushButton* level_up_ = nullptr;
+    QPushButton* insert_button_ = nullptr;
+    QPushButton* print_button_ = nullptr;
+    QPushButton* reset_button_ = nullptr;
+    ClickLabel* threshold_label_ = nullptr;
+    HoverArea* reset_hot_area_ = nullptr;
+    std::string threshold_shown_;
+    std::vector<std::string> professions_shown_;
     std::string roster_shown_;  // the roster text the box showed after the last handler
     bool discard_confirmed_ = false;
     bool close_after_print_ = false;  // a close waits for the print it cancelled

@@ -9,11 +9,11 @@
 namespace png::app::test {
 namespace {
 
-using Form1Test = WindowTest;
+using MainWindowTest = WindowTest;
 
 // The window shows exactly what the engine holds: figures, texts, enabled and visible states,
 // the lists and their selections, the roster.
-void ExpectMirrors(const Form1& window, const Engine& engine) {
+void ExpectMirrors(const MainWindow& window, const Engine& engine) {
     const CharacterSheet& sheet = engine.sheet();
     const ControlStates& controls = engine.controls();
     const auto text = [&](const QString& name) { return window.findChild<QLabel*>(name)->text(); };
@@ -34,24 +34,24 @@ void ExpectMirrors(const Form1& window, const Engine& engine) {
                   controls.OptionEnabled[static_cast<std::size_t>(i)])
             << i;
     }
-    const auto* list1 = window.findChild<QListWidget*>("List1");
-    const auto* list2 = window.findChild<QListWidget*>("List2");
-    EXPECT_EQ(list2->isEnabled(), controls.ProfessionListEnabled);
+    const auto* race_list = window.findChild<QListWidget*>("List1");
+    const auto* profession_list = window.findChild<QListWidget*>("List2");
+    EXPECT_EQ(profession_list->isEnabled(), controls.ProfessionListEnabled);
     QStringList items;
     for (const auto& item : controls.ProfessionItems) items << q(item);
     QStringList shown;
-    for (int i = 0; i < list2->count(); ++i) shown << list2->item(i)->text();
+    for (int i = 0; i < profession_list->count(); ++i) shown << profession_list->item(i)->text();
     EXPECT_EQ(shown, items);
     const auto selected = [](const QListWidget* list) {
         const auto s = list->selectedItems();
         return s.isEmpty() ? QString() : s.front()->text();
     };
-    EXPECT_EQ(selected(list2), q(controls.ProfessionSelected));
-    EXPECT_EQ(selected(list1), q(controls.RaceSelected));
+    EXPECT_EQ(selected(profession_list), q(controls.ProfessionSelected));
+    EXPECT_EQ(selected(race_list), q(controls.RaceSelected));
     EXPECT_EQ(BoxToRosterText(*window.findChild<QPlainTextEdit*>("RTBox1")), engine.roster());
 }
 
-TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
+TEST_F(MainWindowTest, StartsLoadedWithTheStartStates) {
     EXPECT_EQ(TextOf("Label24"), "60");
     EXPECT_EQ(TextOf("Level"), "1");
     EXPECT_EQ(TextOf("RealmName"), "");
@@ -67,7 +67,7 @@ TEST_F(Form1Test, StartsLoadedWithTheStartStates) {
     ExpectMirrors(*window_, engine_);
 }
 
-TEST_F(Form1Test, FollowsTheEngineThroughRaceProfessionAndOptions) {
+TEST_F(MainWindowTest, FollowsTheEngineThroughRaceProfessionAndOptions) {
     Play("race Nano");
     SCOPED_TRACE("after the race");
     ExpectMirrors(*window_, engine_);
@@ -84,7 +84,7 @@ TEST_F(Form1Test, FollowsTheEngineThroughRaceProfessionAndOptions) {
     ExpectMirrors(*window_, engine_);
 }
 
-TEST_F(Form1Test, LevelButtonsStopAtOneAndCountUp) {
+TEST_F(MainWindowTest, LevelButtonsStopAtOneAndCountUp) {
     Play("click Command2");
     EXPECT_EQ(TextOf("Level"), "1");
     for (int i = 0; i < 10; ++i) Play("click Command3");
@@ -95,7 +95,7 @@ TEST_F(Form1Test, LevelButtonsStopAtOneAndCountUp) {
 
 // Above level 3274 an "Olog-hai" "Guerriero" would take its first weapon past 32767: the click is
 // taken back, the user is told once, and the sheet, the lists and the undo history are as before.
-TEST_F(Form1Test, AProfessionTooHighForTheLevelChangesNothingAndSaysSoOnce) {
+TEST_F(MainWindowTest, AProfessionTooHighForTheLevelChangesNothingAndSaysSoOnce) {
     for (int i = 1; i < 3300; ++i) engine_.LevelUp();
     Play("race Olog-hai");
     const std::string before = Play("dump");
@@ -113,7 +113,7 @@ TEST_F(Form1Test, AProfessionTooHighForTheLevelChangesNothingAndSaysSoOnce) {
     EXPECT_EQ(engine_.controls().RaceSelected, "");
 }
 
-TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
+TEST_F(MainWindowTest, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
     Play("enter");
     EXPECT_EQ(TextOf("Level"), "2");
 
@@ -135,10 +135,10 @@ TEST_F(Form1Test, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {
 
 // After a profession "+" is disabled, so Enter changes nothing, wherever the focus went; the
 // focused button still takes Space.
-TEST_F(Form1Test, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
+TEST_F(MainWindowTest, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
     Play("race Nano\nprofession Guerriero");
     ASSERT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
-    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    QSignalSpy handled(window_.get(), &MainWindow::refreshed);
     const CharacterSheet sheet = engine_.sheet();
     const std::string roster = engine_.roster();
     for (const char* name : {"Command1_0", "Command1_18", "List1", "Command4", "Command5"}) {
@@ -156,14 +156,14 @@ TEST_F(Form1Test, EnterAfterAProfessionChangesNothingWhereverTheFocusIs) {
     EXPECT_FALSE(Get("Command1_0")->isEnabled());
 }
 
-TEST_F(Form1Test, ThresholdRunsUpTo102ThenWrapsTo20) {
+TEST_F(MainWindowTest, ThresholdRunsUpTo102ThenWrapsTo20) {
     for (int i = 0; i < 21; ++i) Play("click Label24");
     EXPECT_EQ(TextOf("Label24"), "102");
     Play("click Label24");
     EXPECT_EQ(TextOf("Label24"), "20");
 }
 
-TEST_F(Form1Test, PointerOverTheCornerRevealsResetWhichHidesAgainOnItsClick) {
+TEST_F(MainWindowTest, PointerOverTheCornerRevealsResetWhichHidesAgainOnItsClick) {
     // The part of the hot area under the text box belongs to the text box.
     QTest::mouseMove(Get("RTBox1"), Get("RTBox1")->rect().bottomRight() - QPoint(2, 2));
     EXPECT_FALSE(Get("Command6")->isVisible());
@@ -179,7 +179,7 @@ TEST_F(Form1Test, PointerOverTheCornerRevealsResetWhichHidesAgainOnItsClick) {
     EXPECT_TRUE(Get("Command6")->isVisible());
 }
 
-TEST_F(Form1Test, RaceListHoldsTheTwentyEightRacesInOrder) {
+TEST_F(MainWindowTest, RaceListHoldsTheTwentyEightRacesInOrder) {
     const QStringList expected = {
         "Beorniano",        "Cittadino",   "Contadino",    "Corsaro",     "Dorwinion",  "Dunedain",
         "Dunlandiano",      "Elfo Noldor", "Elfo Silvano", "Elfo Sindar", "Esterling",  "Haradrim",
@@ -199,11 +199,11 @@ TEST_F(Form1Test, RaceListHoldsTheTwentyEightRacesInOrder) {
 
 // One user selection in the race list runs the race step once: as many handler runs and as many
 // draws as the same choices made on a bare engine.
-TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
+TEST_F(MainWindowTest, EachRaceSelectionRunsTheRaceStepOnce) {
     png::test::CountingRandom reference_random;
     Engine reference(reference_random);
     reference.LoadWindow();
-    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    QSignalSpy handled(window_.get(), &MainWindow::refreshed);
     auto* list = Get<QListWidget>("List1");
 
     struct Step {
@@ -248,17 +248,17 @@ TEST_F(Form1Test, EachRaceSelectionRunsTheRaceStepOnce) {
     }
 }
 
-TEST_F(Form1Test, ProfessionClickRunsTheProfessionStep) {
+TEST_F(MainWindowTest, ProfessionClickRunsTheProfessionStep) {
     Play("race Nano");
     ASSERT_EQ(Get<QListWidget>("List2")->findItems("Guerriero", Qt::MatchExactly).size(), 1);
-    QSignalSpy handled(window_.get(), &Form1::refreshed);
+    QSignalSpy handled(window_.get(), &MainWindow::refreshed);
     Play("profession Guerriero");
     EXPECT_EQ(handled.count(), 1);
     EXPECT_EQ(engine_.controls().ProfessionSelected, "Guerriero");
     ExpectMirrors(*window_, engine_);
 }
 
-TEST_F(Form1Test, HandEditsReachTheEngineBeforeTheNextHandler) {
+TEST_F(MainWindowTest, HandEditsReachTheEngineBeforeTheNextHandler) {
     auto* roster = Get<QPlainTextEdit>("RTBox1");
     const std::string header = engine_.roster();
     Play("type ab\\tc\\nd");
@@ -275,7 +275,7 @@ TEST_F(Form1Test, HandEditsReachTheEngineBeforeTheNextHandler) {
     EXPECT_EQ(engine_.roster().substr(0, header.size() + 7), header + "ab\tc\r\nd");
 }
 
-TEST_F(Form1Test, PrintHandsTheRosterToThePrintProgramAndWarnsOnlyOnFailure) {
+TEST_F(MainWindowTest, PrintHandsTheRosterToThePrintProgramAndWarnsOnlyOnFailure) {
     Play("type x");
     auto* print = Get<QPushButton>("Command5");
     QTest::mouseClick(print, Qt::LeftButton);
@@ -294,7 +294,7 @@ TEST_F(Form1Test, PrintHandsTheRosterToThePrintProgramAndWarnsOnlyOnFailure) {
               "Nessuna stampante predefinita: impossibile stampare la lista.");
 }
 
-TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
+TEST_F(MainWindowTest, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
     print_program_.Script(0, "echo page 0 9; echo page 1 9; exec sleep 30");
     auto* print = Get<QPushButton>("Command5");
     for (const bool answer : {false, true}) {
@@ -319,7 +319,7 @@ TEST_F(Form1Test, ClosingDuringAPrintAsksAndClosesOnceThePrintIsCancelled) {
     EXPECT_TRUE(notifier_.warnings.empty());
 }
 
-TEST_F(Form1Test, ClosingWithARosterDuringAPrintAsksOnceAndSaysThePrintIsCancelled) {
+TEST_F(MainWindowTest, ClosingWithARosterDuringAPrintAsksOnceAndSaysThePrintIsCancelled) {
     print_program_.Script(0, "echo page 0 9; echo page 1 9; exec sleep 30");
     QTest::mouseClick(Get<QPushButton>("Command4"), Qt::LeftButton);
     QTest::mouseClick(Get<QPushButton>("Command5"), Qt::LeftButton);

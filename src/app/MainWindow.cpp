@@ -1,5 +1,5 @@
 // The main window: built from the layout tables, one engine handler per event, then a refresh.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -86,7 +86,8 @@ ValueBox* MakeValueBox(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier, QWidget* parent)
+MainWindow::MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -102,28 +103,28 @@ Form1::Form1(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier, 
     setAutoFillBackground(true);
     // The window and its buttons share the grey; edges and shadows follow from it.
     setPalette(QPalette(Grey(kWindowGrey)));
-    InstallAccessibleFactory<Form1>();
+    InstallAccessibleFactory<MainWindow>();
 
     BuildFrames();
     BuildFigureRows();
     BuildControls();
     BuildOptionButtons();
     // The hot area lies below every other control, so only its uncovered strip takes the pointer.
-    label25_->lower();
+    reset_hot_area_->lower();
     SetTabOrder();
     Wire();
 
     Run([this] { engine_.LoadWindow(); });
     // The header the window starts with is no step the user could undo.
-    rtbox1_->document()->clearUndoRedoStacks();
+    roster_box_->document()->clearUndoRedoStacks();
 }
 
-QWidget* Form1::ParentOf(int frame) {
+QWidget* MainWindow::ParentOf(int frame) {
     if (frame == 0) return this;
     return frames_.at(static_cast<std::size_t>(frame - 1));
 }
 
-void Form1::BuildFrames() {
+void MainWindow::BuildFrames() {
     for (std::size_t i = 0; i < kFrames.size(); ++i) {
         const FrameRow& row = kFrames[i];
         assert(row.number == static_cast<int>(i) + 1);
@@ -135,7 +136,7 @@ void Form1::BuildFrames() {
     }
 }
 
-void Form1::BuildFigureRows() {
+void MainWindow::BuildFigureRows() {
     for (const FigureRow& row : kFigureRows) {
         QWidget* parent = ParentOf(row.frame);
         QLabel* caption = nullptr;
@@ -175,7 +176,7 @@ void Form1::BuildFigureRows() {
     }
 }
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
     for (const ControlRow& row : kControls) {
         QWidget* parent = ParentOf(row.frame);
         QWidget* widget = nullptr;
@@ -194,7 +195,7 @@ void Form1::BuildControls() {
                 box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 box->setTabChangesFocus(false);
-                rtbox1_ = box;
+                roster_box_ = box;
                 widget = box;
                 break;
             }
@@ -207,13 +208,13 @@ void Form1::BuildControls() {
                 label->setAlignment(Qt::AlignCenter);
                 SetColours(label, QPalette::Window, Grey(kWindowGrey), QPalette::WindowText,
                            Grey(kThresholdGrey));
-                label24_ = label;
+                threshold_label_ = label;
                 widget = label;
                 break;
             }
             case Kind::kHotArea:
-                label25_ = new HoverArea(parent);
-                widget = label25_;
+                reset_hot_area_ = new HoverArea(parent);
+                widget = reset_hot_area_;
                 break;
         }
         widget->setObjectName(Text(row.name));
@@ -221,42 +222,43 @@ void Form1::BuildControls() {
         if (*row.what != '\0') widget->setAccessibleName(Text(row.what));
         SetHints(widget, Text(row.hint), Text(row.tooltip), Text(row.what));
     }
-    list1_ = findChild<SelectionList*>("List1");
-    list2_ = findChild<SelectionList*>("List2");
-    command2_ = findChild<QPushButton*>("Command2");
-    command3_ = findChild<QPushButton*>("Command3");
-    command4_ = findChild<QPushButton*>("Command4");
-    command5_ = findChild<QPushButton*>("Command5");
-    command6_ = findChild<QPushButton*>("Command6");
-    assert(list1_ && list2_ && rtbox1_ && command2_ && command3_ && command4_ && command5_ &&
-           command6_ && label24_ && label25_);
+    race_list_ = findChild<SelectionList*>("List1");
+    profession_list_ = findChild<SelectionList*>("List2");
+    level_down_ = findChild<QPushButton*>("Command2");
+    level_up_ = findChild<QPushButton*>("Command3");
+    insert_button_ = findChild<QPushButton*>("Command4");
+    print_button_ = findChild<QPushButton*>("Command5");
+    reset_button_ = findChild<QPushButton*>("Command6");
+    assert(race_list_ && profession_list_ && roster_box_ && level_down_ && level_up_ &&
+           insert_button_ && print_button_ && reset_button_ && threshold_label_ && reset_hot_area_);
     // Placed now that the box has its size; from here on they follow every edit of its text.
-    new RosterTabStops(rtbox1_);
+    new RosterTabStops(roster_box_);
 
     QStringList races;
     for (const std::string_view name : Engine::RaceNames()) races << Text(name);
-    list1_->ShowItems(races);
+    race_list_->ShowItems(races);
     // Races flow down in columns as wide as the list, which scrolls sideways.
-    list1_->setFlow(QListView::TopToBottom);
-    list1_->setWrapping(true);
+    race_list_->setFlow(QListView::TopToBottom);
+    race_list_->setWrapping(true);
     // Tight rows: all six professions fit the profession list without scrolling.
-    const int row_height = list1_->fontMetrics().height() + 1;
-    list1_->SetRowSize(list1_->width() - 2 * list1_->frameWidth(), row_height);
-    list2_->SetRowSize(0, row_height);
+    const int row_height = race_list_->fontMetrics().height() + 1;
+    race_list_->SetRowSize(race_list_->width() - 2 * race_list_->frameWidth(), row_height);
+    profession_list_->SetRowSize(0, row_height);
     // One choice closes the profession list, so the first key must be able to choose its first
     // entry.
-    list2_->SetNoCurrentOnFocus(true);
+    profession_list_->SetNoCurrentOnFocus(true);
 
-    command3_->setDefault(true);
-    command6_->hide();
+    level_up_->setDefault(true);
+    reset_button_->hide();
     // The two hints that the window builds: from the roster's header, and naming a key.
-    SetHints(rtbox1_, Text(kRosterBoxHint), RosterLegend(), {});
-    SetHints(command6_, ResetHint(), ResetHint(), {});
-    SetHints(command2_, Text(kLevelDownHint), LevelDownTip(), {});
-    SetHints(command3_, Text(kLevelUpHint), LevelUpTip(), {});
+    SetHints(roster_box_, Text(kRosterBoxHint), RosterLegend(), {});
+    SetHints(reset_button_, ResetHint(), ResetHint(), {});
+    SetHints(level_down_, Text(kLevelDownHint), LevelDownTip(), {});
+    SetHints(level_up_, Text(kLevelUpHint), LevelUpTip(), {});
 
     // The roster's buttons name the keys that press them from anywhere.
-    for (const auto& [button, key] : {std::pair{command4_, kInsertKey}, {command5_, kPrintKey}}) {
+    for (const auto& [button, key] :
+         {std::pair{insert_button_, kInsertKey}, {print_button_, kPrintKey}}) {
         const QString hint =
             QStringLiteral("%1 (%2)").arg(button->accessibleDescription(), Text(key));
         button->setToolTip(hint);
@@ -264,7 +266,7 @@ void Form1::BuildControls() {
     }
 }
 
-void Form1::BuildOptionButtons() {
+void MainWindow::BuildOptionButtons() {
     QWidget* frame = ParentOf(kOptionFrame);
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
         auto* button = new WrapButton(Text(Engine::OptionCaption(static_cast<int>(i))), frame);
@@ -274,34 +276,35 @@ void Form1::BuildOptionButtons() {
         const QString hint = QStringLiteral("%1.\n%2").arg(Text(kOptionHints[i]), UndoTip());
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
-        command1_[i] = button;
+        option_buttons_[i] = button;
     }
 }
 
-void Form1::SetTabOrder() {
-    std::vector<QWidget*> order = {list1_, command2_, command3_, list2_};
-    order.insert(order.end(), command1_.begin(), command1_.end());
-    order.insert(order.end(), {rtbox1_, command4_, command5_, command6_});
+void MainWindow::SetTabOrder() {
+    std::vector<QWidget*> order = {race_list_, level_down_, level_up_, profession_list_};
+    order.insert(order.end(), option_buttons_.begin(), option_buttons_.end());
+    order.insert(order.end(), {roster_box_, insert_button_, print_button_, reset_button_});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void Form1::Wire() {
+void MainWindow::Wire() {
     // The actions on the sheet are steps of its history; those on the roster are the roster
     // box's to undo.
-    connect(list1_, &SelectionList::userSelected, this,
+    connect(race_list_, &SelectionList::userSelected, this,
             [this](const QString& race) { Step([&] { engine_.ChooseRace(race.toStdString()); }); });
-    connect(list2_, &SelectionList::userSelected, this, [this](const QString& profession) {
-        auto outcome = ClickOutcome::kIgnored;
-        Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
-        if (outcome == ClickOutcome::kLevelTooHigh) {
-            // The click was taken back whole: the engine stands where the click found it.
-            const auto highest = HighestLevelForProfession(engine_, profession.toStdString());
-            notifier_.Warn(windowTitle(), ProfessionLevelTooHigh(highest));
-        }
-    });
+    connect(
+        profession_list_, &SelectionList::userSelected, this, [this](const QString& profession) {
+            auto outcome = ClickOutcome::kIgnored;
+            Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
+            if (outcome == ClickOutcome::kLevelTooHigh) {
+                // The click was taken back whole: the engine stands where the click found it.
+                const auto highest = HighestLevelForProfession(engine_, profession.toStdString());
+                notifier_.Warn(windowTitle(), ProfessionLevelTooHigh(highest));
+            }
+        });
     // "-" and "+" repeat while held, and a hold is one step of the sheet's history.
     for (const auto& [button, handler] :
-         {std::pair{command2_, &Engine::LevelDown}, {command3_, &Engine::LevelUp}}) {
+         {std::pair{level_down_, &Engine::LevelDown}, {level_up_, &Engine::LevelUp}}) {
         button->setAutoRepeat(true);
         button->setAutoRepeatDelay(kLevelRepeatDelay);
         connect(button, &QPushButton::pressed, this, [this, b = button] { StartLevelRun(b); });
@@ -318,8 +321,8 @@ void Form1::Wire() {
             });
         });
     }
-    for (std::size_t i = 0; i < command1_.size(); ++i) {
-        connect(command1_[i], &QPushButton::clicked, this, [this, i] {
+    for (std::size_t i = 0; i < option_buttons_.size(); ++i) {
+        connect(option_buttons_[i], &QPushButton::clicked, this, [this, i] {
             auto outcome = ClickOutcome::kIgnored;
             Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
             if (outcome == ClickOutcome::kLevelTooHigh) {
@@ -328,36 +331,36 @@ void Form1::Wire() {
             }
         });
     }
-    connect(command4_, &QPushButton::clicked, this,
+    connect(insert_button_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.AppendRosterRow(); }); });
-    connect(command5_, &QPushButton::clicked, this, &Form1::Print);
+    connect(print_button_, &QPushButton::clicked, this, &MainWindow::Print);
     connect(&print_runner_, &PrintRunner::idle, this, [this] {
         if (!close_after_print_) return;
         close_after_print_ = false;
         close();
     });
-    connect(command6_, &QPushButton::clicked, this,
+    connect(reset_button_, &QPushButton::clicked, this,
             [this] { Run([this] { engine_.ResetRoster(); }); });
-    connect(label24_, &ClickLabel::clicked, this,
+    connect(threshold_label_, &ClickLabel::clicked, this,
             [this] { Step([this] { engine_.StepRollThreshold(); }); });
     // The button shows up where the pointer passes: no choice of the user's to take back.
-    connect(label25_, &HoverArea::pointerMoved, this,
+    connect(reset_hot_area_, &HoverArea::pointerMoved, this,
             [this] { Run([this] { engine_.RevealResetButton(); }); });
 
     // The two controls that only the pointer reaches get a key each, which does the same.
     auto* threshold_key = new QShortcut(QKeySequence(Text(kThresholdKey)), this);
-    connect(threshold_key, &QShortcut::activated, label24_, &ClickLabel::click);
+    connect(threshold_key, &QShortcut::activated, threshold_label_, &ClickLabel::click);
     auto* reveal_key = new QShortcut(QKeySequence(Text(kRevealResetKey)), this);
     connect(reveal_key, &QShortcut::activated, this, [this] {
         Run([this] { engine_.RevealResetButton(); });
         // The button shows up far from the keyboard's focus, so the focus goes to it.
-        if (command6_->isVisible()) command6_->setFocus(Qt::ShortcutFocusReason);
+        if (reset_button_->isVisible()) reset_button_->setFocus(Qt::ShortcutFocusReason);
     });
     // The roster's buttons, from wherever the focus is; the roster box claims none of these keys.
     auto* insert_key = new QShortcut(QKeySequence(Text(kInsertKey)), this);
-    connect(insert_key, &QShortcut::activated, command4_, &QPushButton::click);
+    connect(insert_key, &QShortcut::activated, insert_button_, &QPushButton::click);
     auto* print_key = new QShortcut(QKeySequence(Text(kPrintKey)), this);
-    connect(print_key, &QShortcut::activated, command5_, &QPushButton::click);
+    connect(print_key, &QShortcut::activated, print_button_, &QPushButton::click);
     // The sheet's undo and redo. The roster box claims the same keys for its own text while it
     // has the focus (RosterBox), so there they never get here.
     auto* undo_key = new QShortcut(QKeySequence(Text(kUndoKey)), this);
@@ -373,21 +376,21 @@ void Form1::Wire() {
     });
 
     // A "yes" to losing the roster holds only for the roster it was given for.
-    connect(rtbox1_->document(), &QTextDocument::contentsChanged, this,
+    connect(roster_box_->document(), &QTextDocument::contentsChanged, this,
             [this] { discard_confirmed_ = false; });
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::CommitData);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitData);
 }
 
 template <typename Handler>
-void Form1::Step(Handler&& handler) {
+void MainWindow::Step(Handler&& handler) {
     EndLevelRun();
     Run([&] { history_.Take(engine_, handler); });
 }
 
-void Form1::StartLevelRun(QPushButton* button) {
+void MainWindow::StartLevelRun(QPushButton* button) {
     if (level_run_ && level_run_->button == button) return;
     EndLevelRun();
-    level_run_ = LevelRun{button, engine_.Snapshot(), ++level_runs_};
+    level_run_ = LevelRun{button, ++level_runs_};
     level_held_.start();
     // The first repeat comes after the delay, the second one interval later.
     const int first_interval = LevelRepeatInterval(kLevelRepeatDelay);
@@ -395,10 +398,13 @@ void Form1::StartLevelRun(QPushButton* button) {
     button->setAutoRepeatInterval(first_interval);
 }
 
-void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
+void MainWindow::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     // A click that no press began (none comes from Qt's buttons) is a hold of its own.
     if (!level_run_ || level_run_->button != button) StartLevelRun(button);
-    Run([this, handler] { std::invoke(handler, engine_); });
+    Run([this, handler] {
+        history_.Take(
+            engine_, [this, handler] { std::invoke(handler, engine_); }, level_run_->number);
+    });
     if (button->isDown()) {
         // Each repeat has its time on the schedule, counted from the press: the wait set here is
         // what is left, once the repeat already waiting has come, until the one after it is due.
@@ -414,15 +420,10 @@ void Form1::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     }
 }
 
-void Form1::EndLevelRun() {
-    if (!level_run_) return;
-    const SheetSnapshot before = std::move(level_run_->before);
-    level_run_.reset();
-    history_.Record(before, engine_.Snapshot());
-}
+void MainWindow::EndLevelRun() { level_run_.reset(); }
 
 template <typename Handler>
-void Form1::Run(Handler&& handler) {
+void MainWindow::Run(Handler&& handler) {
     TakeRosterEdits();
     discard_confirmed_ = false;
     handler();
@@ -430,10 +431,10 @@ void Form1::Run(Handler&& handler) {
     emit refreshed();
 }
 
-void Form1::TakeRosterEdits() {
-    QTextDocument* document = rtbox1_->document();
+void MainWindow::TakeRosterEdits() {
+    QTextDocument* document = roster_box_->document();
     if (!document->isModified()) return;
-    std::string text = BoxToRosterText(*rtbox1_);
+    std::string text = BoxToRosterText(*roster_box_);
     roster_shown_ = text;
     engine_.SetRosterText(std::move(text));
     // From here on the box counts as modified again once the user's edits, an undo or a redo
@@ -441,11 +442,11 @@ void Form1::TakeRosterEdits() {
     document->setModified(false);
 }
 
-void Form1::Print() {
+void MainWindow::Print() {
     Run([this] { print_runner_.Print(engine_.roster()); });
 }
 
-void Form1::Refresh() {
+void MainWindow::Refresh() {
     const CharacterSheet& sheet = engine_.sheet();
     const ControlStates& controls = engine_.controls();
 
@@ -464,35 +465,36 @@ void Form1::Refresh() {
             bound.names->setAccessibleName(shown.isEmpty() ? Text(bound.unnamed) : shown);
         }
     }
-    if (controls.ThresholdText != label24_shown_) {
-        label24_shown_ = controls.ThresholdText;
-        const QString shown = Text(label24_shown_);
-        label24_->setText(shown);
-        ShowFigureToAssistiveTech(label24_, shown);
+    if (controls.ThresholdText != threshold_shown_) {
+        threshold_shown_ = controls.ThresholdText;
+        const QString shown = Text(threshold_shown_);
+        threshold_label_->setText(shown);
+        ShowFigureToAssistiveTech(threshold_label_, shown);
     }
 
     SwitchSheetControls(controls);
-    command6_->setVisible(controls.ResetVisible);
+    reset_button_->setVisible(controls.ResetVisible);
 
-    if (controls.ProfessionItems != list2_items_shown_) {
-        list2_items_shown_ = controls.ProfessionItems;
+    if (controls.ProfessionItems != professions_shown_) {
+        professions_shown_ = controls.ProfessionItems;
         QStringList items;
-        for (const auto& item : list2_items_shown_) items << Text(item);
-        list2_->ShowItems(items);
+        for (const auto& item : professions_shown_) items << Text(item);
+        profession_list_->ShowItems(items);
     }
-    list2_->ShowSelection(Text(controls.ProfessionSelected));
-    list1_->ShowSelection(Text(controls.RaceSelected));
+    profession_list_->ShowSelection(Text(controls.ProfessionSelected));
+    race_list_->ShowSelection(Text(controls.RaceSelected));
 
     RefreshRosterBox();
 }
 
-void Form1::SwitchSheetControls(const ControlStates& controls) {
-    std::vector<std::pair<QWidget*, bool>> sheet = {{list1_, true},
-                                                    {command2_, controls.LevelButtonsEnabled},
-                                                    {command3_, controls.LevelButtonsEnabled},
-                                                    {list2_, controls.ProfessionListEnabled}};
-    for (std::size_t i = 0; i < command1_.size(); ++i) {
-        sheet.emplace_back(command1_[i], controls.OptionEnabled[i]);
+void MainWindow::SwitchSheetControls(const ControlStates& controls) {
+    std::vector<std::pair<QWidget*, bool>> sheet = {
+        {race_list_, true},
+        {level_down_, controls.LevelButtonsEnabled},
+        {level_up_, controls.LevelButtonsEnabled},
+        {profession_list_, controls.ProfessionListEnabled}};
+    for (std::size_t i = 0; i < option_buttons_.size(); ++i) {
+        sheet.emplace_back(option_buttons_[i], controls.OptionEnabled[i]);
     }
     // Enabled first, so that the focus may go to a control that the same action enables.
     for (const auto& [widget, enabled] : sheet) {
@@ -520,10 +522,10 @@ void Form1::SwitchSheetControls(const ControlStates& controls) {
     }
 }
 
-void Form1::RefreshRosterBox() {
+void MainWindow::RefreshRosterBox() {
     const std::string& roster = engine_.roster();
     if (roster == roster_shown_) return;
-    QTextDocument* document = rtbox1_->document();
+    QTextDocument* document = roster_box_->document();
     const bool appended = roster.size() > roster_shown_.size() &&
                           roster.compare(0, roster_shown_.size(), roster_shown_) == 0 &&
                           !(!roster_shown_.empty() && roster_shown_.back() == '\r' &&
@@ -542,13 +544,13 @@ void Form1::RefreshRosterBox() {
     }
     cursor.endEditBlock();
     // The newest row is the one worth seeing.
-    rtbox1_->moveCursor(QTextCursor::End);
-    rtbox1_->ensureCursorVisible();
+    roster_box_->moveCursor(QTextCursor::End);
+    roster_box_->ensureCursorVisible();
     roster_shown_ = roster;
     document->setModified(false);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Ctrl+Tab and Ctrl+Shift+Tab move the focus from any control, the roster box included,
     // where Tab types a TAB.
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
@@ -566,16 +568,16 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     }
     // Enter is the key of "+" alone, also where another button has the focus: once a profession
     // is chosen "+" is disabled and Enter changes nothing.
-    if (command3_->isVisible() && command3_->isEnabled()) command3_->click();
+    if (level_up_->isVisible() && level_up_->isEnabled()) level_up_->click();
     event->accept();
 }
 
-bool Form1::RosterAtRisk() {
+bool MainWindow::RosterAtRisk() {
     TakeRosterEdits();
     return !discard_confirmed_ && engine_.RosterHoldsWork();
 }
 
-bool Form1::ConfirmDiscardRoster() {
+bool MainWindow::ConfirmDiscardRoster() {
     QString question = Text(kDiscardRosterQuestion);
     // One question for all that closing loses: a print running is cancelled too.
     if (print_runner_.Busy()) question += u' ' + CloseDuringPrintQuestion();
@@ -584,12 +586,12 @@ bool Form1::ConfirmDiscardRoster() {
     return discard_confirmed_;
 }
 
-bool Form1::ConfirmStopPrint() {
+bool MainWindow::ConfirmStopPrint() {
     return notifier_.Confirm(windowTitle(), CloseDuringPrintQuestion(), Text(kGoOnAndClose),
                              Text(kKeepAndCancel));
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     const bool asked = RosterAtRisk();
     if (asked && !ConfirmDiscardRoster()) {
         event->ignore();
@@ -605,7 +607,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Form1::CommitData(QSessionManager& manager) {
+void MainWindow::CommitData(QSessionManager& manager) {
     // Without leave to interact the desktop goes on regardless; there is no one to ask.
     const bool printing = print_runner_.Busy();
     const bool asked = RosterAtRisk();
@@ -616,7 +618,7 @@ void Form1::CommitData(QSessionManager& manager) {
     if (!go_on) manager.cancel();
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         PlaceOnScreen();
@@ -624,7 +626,7 @@ void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void Form1::PlaceOnScreen() {
+void MainWindow::PlaceOnScreen() {
     QMargins frame;
     if (const QWindow* window = windowHandle()) frame = window->frameMargins();
     // Until a window manager has framed the window, its frame is unknown; a title bar is the
