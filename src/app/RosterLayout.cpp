@@ -1,9 +1,12 @@
 // The roster box's line layout, with a hanging indent for the continuation of a long line.
 #include "app/RosterLayout.h"
 
+#include <QFontMetricsF>
+#include <QList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
 
 #include "app/columns/RosterLine.h"
@@ -32,22 +35,28 @@ QRectF RosterLayout::blockBoundingRect(const QTextBlock& block) const {
     return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
-qreal RosterLayout::ContinuationIndent(const QTextLayout& layout) const {
-    return png::app::ContinuationIndent(indent_, layout.lineAt(0).width());
+RosterLineRoom RosterLayout::Room(qreal width) const {
+    const QTextDocument* document = this->document();
+    const QTextOption option = document->defaultTextOption();
+    const QList<qreal> tabs = option.tabArray();
+    return {width, indent_, std::vector<double>(tabs.begin(), tabs.end()), option.tabStopDistance(),
+            KeptCellWidths(QFontMetricsF(document->defaultFont()))};
 }
 
 bool RosterLayout::NeedsIndent(const QTextBlock& block) const {
     const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() < 2) return false;
-    const qreal indented = document()->documentMargin() + ContinuationIndent(*layout);
-    return std::abs(layout->lineAt(1).x() - indented) > 1e-6;
+    if (indent_ <= 0 || layout == nullptr || layout->lineCount() < 2) return false;
+    // The plain layout starts every line at the margin; this one, continuations further in.
+    return std::abs(layout->lineAt(1).x() - document()->documentMargin()) < 1e-6;
 }
 
 void RosterLayout::LayOutIndented(const QTextBlock& block) const {
     // As the plain layout does, by the one rule of roster lines on screen and on paper.
     QTextDocument* document = this->document();
     QTextLayout* layout = block.layout();
-    LayOutRosterLine(*layout, document->documentMargin(), layout->lineAt(0).width(), indent_);
+    // The plain layout gave every line the whole width.
+    LayOutRosterLine(*layout, block.text(), document->documentMargin(),
+                     Room(layout->lineAt(0).width()));
 
     const int lines_before = document->lineCount();
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);

@@ -3,8 +3,9 @@
 
 #include <QPlainTextDocumentLayout>
 
+#include "app/columns/RosterLine.h"
+
 class QTextBlock;
-class QTextLayout;
 class QTextDocument;
 
 namespace png::app {
@@ -19,10 +20,11 @@ class SizeNotice : public QObject {
     void changed(const QSizeF& size);
 };
 
-// Lays out the lines of a plain-text document as QPlainTextDocumentLayout does, except that the
-// continuation of a line too long for the width starts a hanging indent in from the left, so that
-// it can never be taken for a line of its own. The first line of each line keeps the whole width,
-// so its TAB stops stay where they are.
+// Lays out the lines of a plain-text document as QPlainTextDocumentLayout does, except that a line
+// too long for the width breaks by the rule of roster lines (RosterLine.h): between its cells, and
+// its continuations start a hanging indent in from the left, so that they can never be taken for
+// lines of their own. The first line of each line keeps the whole width, so its TAB stops stay
+// where they are. The TAB stops and the font are the document's defaults.
 class RosterLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
   public:
@@ -37,9 +39,10 @@ class RosterLayout : public QPlainTextDocumentLayout {
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
   private:
-    // The indent as applied to the block laid out in `layout`.
-    qreal ContinuationIndent(const QTextLayout& layout) const;
-    // Whether the block's continuation lines stand where the plain layout puts them.
+    // Lines `width` wide, with the document's TAB stops and font.
+    RosterLineRoom Room(qreal width) const;
+    // Whether the plain layout has just laid the block out over several lines (every one at the
+    // margin); not where there is no indent, as then the two cannot be told apart.
     bool NeedsIndent(const QTextBlock& block) const;
     void LayOutIndented(const QTextBlock& block) const;
 

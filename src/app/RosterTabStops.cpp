@@ -3,41 +3,23 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
-#include <memory>
 #include <utility>
 
 namespace png::app {
 
 namespace {
 
-// Cells of a roster repeat a lot (levels, armour codes, figures), and shaping a text is the costly
-// part of measuring it, so the widths of recent cells are kept; the store is emptied when it
-// fills, which bounds it however varied the text.
-constexpr qsizetype kKeptWidths = 4096;
-
 TabColumns MakeColumns(const QPlainTextEdit& box) {
     const QFontMetricsF metrics(box.font());
     const double line_width = box.contentsRect().width() - 2 * box.document()->documentMargin();
-    auto widths = std::make_shared<QHash<QString, double>>();
-    return TabColumns(
-        [metrics, widths](QStringView cell) {
-            QString text = cell.toString();
-            if (const auto kept = widths->constFind(text); kept != widths->cend()) {
-                return *kept;
-            }
-            if (widths->size() >= kKeptWidths) widths->clear();
-            const double width = metrics.horizontalAdvance(text);
-            widths->insert(std::move(text), width);
-            return width;
-        },
-        line_width, metrics.horizontalAdvance(QString::fromUtf16(kColumnGapText)));
+    return TabColumns(KeptCellWidths(metrics), line_width,
+                      metrics.horizontalAdvance(QString::fromUtf16(kColumnGapText)));
 }
 
 }  // namespace

@@ -213,5 +213,93 @@ TEST_F(RosterColumnsTest, ATabTakesItsColumnInRightToLeftTextToo) {
     }
 }
 
+// Where the box draws character `position` of `block`: the text cursor's place before it.
+QPoint CharacterAt(const QPlainTextEdit& box, const QTextBlock& block, int position) {
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + position);
+    return box.cursorRect(cursor).topLeft();
+}
+
+bool IsBlank(QChar ch) { return ch == u' ' || ch == u'\t'; }
+
+TEST_F(RosterColumnsTest, AWideRowBreaksBetweenItsCellsAndALongNameOnlyAtABlank) {
+    auto* box = Get<QPlainTextEdit>("RTBox1");
+    for (int level = 1; level < 6549; ++level) engine_.LevelUp();
+    // The power points of a dwarf at level 6549 with "Add. +2" make one of the widest cells.
+    Play("race Nano\nprofession Animista\nclick Command1 16\nclick Command1 17\nclick Command4");
+    Play("race Elfo Noldor\nprofession Animista\nclick Command4");
+    ASSERT_EQ(box->document()->blockCount(), 4);  // the header, an empty line, two rows
+    ASSERT_TRUE(box->document()->lastBlock().text().contains(QStringLiteral("6549\u00b0")));
+    // A name typed after the last row, wider than a line of the box on its own.
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(
+        box,
+        QStringLiteral(" Bruno detto il Rosso, capitano della guardia del ponte vecchio, con "
+                       "la sua scorta di dodici balestrieri, due cani da presa e uno scudiero"));
+
+    const QFontMetricsF metrics(box->font());
+    const double indent = metrics.horizontalAdvance(QStringLiteral("0000"));
+    const double continuation_room =
+        box->viewport()->width() - 2 * box->document()->documentMargin() - indent;
+    // Where the header's cells start: the columns.
+    const QTextBlock header = box->document()->firstBlock();
+    LaidOut(*box, header);
+    std::vector<int> columns{0};
+    for (int i = 0; i < header.text().size(); ++i) {
+        if (header.text()[i] == u'\t') columns.push_back(i + 1);
+    }
+    for (int& column : columns) column = CharacterAt(*box, header, column).x();
+    ASSERT_EQ(columns.size(), 11u);
+
+    int broken_between_cells = 0;
+    int broken_inside = 0;
+    for (QTextBlock block = header; block.isValid(); block = block.next()) {
+        SCOPED_TRACE(block.text().toStdString());
+        const QTextLayout& layout = LaidOut(*box, block);
+        const QString text = block.text();
+        const int top = CharacterAt(*box, block, 0).y();
+        const int left = CharacterAt(*box, block, 0).x();
+        // Each continuation starts the indent in, with the first character of a cell, or after a
+        // blank in a cell wider than a line.
+        for (int i = 1; i < layout.lineCount(); ++i) {
+            const int start = layout.lineAt(i).textStart();
+            EXPECT_NEAR(CharacterAt(*box, block, start).x(), left + indent, 1.0) << i;
+            ASSERT_GT(start, 0);
+            if (text[start - 1] == u'\t') {
+                ++broken_between_cells;
+            } else {
+                EXPECT_EQ(text[start - 1], u' ') << "a break inside a word, at " << start;
+                ++broken_inside;
+            }
+        }
+        int cell = 0;
+        for (int begin = 0, end = 0; begin <= text.size(); begin = end + 1, ++cell) {
+            end = text.indexOf(u'\t', begin);
+            if (end < 0) end = text.size();
+            int first = begin;
+            while (first < end && IsBlank(text[first])) ++first;
+            int last = end - 1;
+            while (last > first && IsBlank(text[last])) --last;
+            if (first > last) continue;
+            SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
+            const QPoint shown = CharacterAt(*box, block, first);
+            // A cell on the row's first line starts in its column, as in the header.
+            if (shown.y() == top) {
+                EXPECT_NEAR(CharacterAt(*box, block, begin).x(), columns.at(cell), 1.0);
+            }
+            // No cell is split across lines unless it alone is wider than a line; such a cell
+            // starts a line of its own.
+            if (metrics.horizontalAdvance(text.mid(first, last + 1 - first)) <= continuation_room) {
+                EXPECT_EQ(CharacterAt(*box, block, last).y(), shown.y());
+            } else if (cell > 0) {
+                EXPECT_NEAR(shown.x(), left + indent, 1.0);
+            }
+        }
+    }
+    // The row with the name broke before its last cell, then inside that cell.
+    EXPECT_GE(broken_between_cells, 1);
+    EXPECT_GE(broken_inside, 1);
+}
+
 }  // namespace
 }  // namespace png::app::test

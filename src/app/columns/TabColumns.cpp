@@ -1,7 +1,10 @@
 // The TAB columns of tab-separated lines, kept line by line.
 #include "app/columns/TabColumns.h"
 
+#include <QHash>
+#include <QString>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace png::app {
@@ -11,7 +14,25 @@ namespace {
 // Cells wider than this share of the line set no TAB column.
 constexpr double kWidestColumnShare = 0.25;
 
+// The store of widths is emptied when it holds this many, which bounds it however varied the
+// text; texts longer than the longest kept are measured each time (they seldom repeat).
+constexpr qsizetype kKeptWidths = 4096;
+constexpr qsizetype kLongestKept = 64;
+
 }  // namespace
+
+CellWidth KeptCellWidths(const QFontMetricsF& metrics) {
+    auto widths = std::make_shared<QHash<QString, double>>();
+    return [metrics, widths](QStringView cell) {
+        if (cell.size() > kLongestKept) return metrics.horizontalAdvance(cell.toString());
+        QString text = cell.toString();
+        if (const auto kept = widths->constFind(text); kept != widths->cend()) return *kept;
+        if (widths->size() >= kKeptWidths) widths->clear();
+        const double width = metrics.horizontalAdvance(text);
+        widths->insert(std::move(text), width);
+        return width;
+    };
+}
 
 TabColumns::TabColumns(CellWidth width, double line_width, double column_gap)
     : width_(std::move(width)),

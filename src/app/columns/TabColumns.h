@@ -7,6 +7,7 @@
 // stops without measuring the others again.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QStringView>
 #include <functional>
 #include <map>
@@ -26,6 +27,11 @@ inline constexpr char16_t kTabIntervalText[] = u"00000000";
 
 // The advance of one cell's text, in the caller's length unit.
 using CellWidth = std::function<double(QStringView cell)>;
+
+// The advance of a text in the font of `metrics`, in its device's pixels. Cells of a roster repeat
+// a lot (levels, armour codes, figures), and shaping a text is the costly part of measuring it,
+// so the widths of recent short texts are kept (by the returned function and its copies).
+CellWidth KeptCellWidths(const QFontMetricsF& metrics);
 
 class TabColumns {
   public:

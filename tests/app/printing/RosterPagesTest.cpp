@@ -7,7 +7,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -129,6 +132,92 @@ TEST_F(RosterPagesTest, RostersOfAnyBytesAndLengthArePrinted) {
     PrintRoster(roster, device);
     EXPECT_FALSE(device.failed());
     EXPECT_GT(pdf.buffer.size(), 0);
+}
+
+// The words of a text, split at blanks and TABs.
+QStringList Words(const QString& text) {
+    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+    return text.split(kBlanks, Qt::SkipEmptyParts);
+}
+
+TEST_F(RosterPagesTest, WideRowsBreakOnPaperBetweenTheirCells) {
+    // Rows of level-6549 characters as the program writes them, and a name typed after the last,
+    // longer than a line of the page.
+    const std::string rows[] = {
+        "Nano       Animista \t 6549\xC2\xB0\t65 / 5\t0 / 0\t102\tCR:-5\t 13098 / 13158\t"
+        "6589 / 60\t26196 + 2 / 6550\t5 / 6639\t55 40 35 35",
+        "Cittadino  Animista \t 6549\xC2\xB0\t100 / 25\t20 / 20\t131\tCR:15\t 13098 / 13178\t"
+        "6574 / 65\t13098 + 2 / 6549\t40 / 6629\t30 30 45 45",
+        "E.Noldor   Animista \t 6549\xC2\xB0\t75 / 10\t15 / 15\t101\tCR:10\t 13098 / 13173\t"
+        "6579 / 105\t6549 + 2 / 6549\t5 / 6624\t15 25 30 120 Bruno detto il Rosso, capitano "
+        "della guardia del ponte vecchio, con la sua scorta di dodici balestrieri, due cani da "
+        "presa, uno scudiero e il vecchio cavallo grigio che lo segue da trent'anni",
+    };
+    std::string roster = RosterHeader();
+    for (const std::string& row : rows) roster += "\r\n" + row;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lista.pdf"));
+    {
+        // As the print program writes it, on A4 paper with no margins of its own.
+        QPdfWriter writer(path);
+        writer.setResolution(1200);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        RosterPages device(writer);
+        PrintRoster(roster, device);
+        ASSERT_FALSE(device.failed());
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForStarted()) GTEST_SKIP() << "pdftotext is missing (poppler-utils)";
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    ASSERT_EQ(pdftotext.exitCode(), 0);
+    // The printed lines in order, each as its words.
+    std::vector<QStringList> printed;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n')) {
+        if (!Words(line).isEmpty()) printed.push_back(Words(line));
+    }
+
+    // Each roster line's words are the printed lines' words in order; each cell's words are on
+    // one printed line, bar the cell with the name, which starts a printed line of its own.
+    std::size_t at = 0;  // the printed line
+    qsizetype word = 0;  // the word on it
+    const QStringList lines = QString::fromStdString(roster).split(QStringLiteral("\r\n"));
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const QStringList cells = line.split(u'\t');
+        for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell + 1);
+            const QStringList words = Words(cells[cell]);
+            const bool name = words.size() > 10;
+            std::size_t first_line = 0;
+            for (const QString& expected : words) {
+                if (at < printed.size() && word == printed[at].size()) {
+                    ++at;
+                    word = 0;
+                }
+                ASSERT_LT(at, printed.size()) << "the page ends before " << expected.toStdString();
+                ASSERT_EQ(printed[at][word], expected);
+                if (&expected == &words.front()) {
+                    first_line = at;
+                    if (name) EXPECT_EQ(word, 0) << "the name's cell starts a printed line";
+                } else if (!name) {
+                    EXPECT_EQ(at, first_line) << "split before " << expected.toStdString();
+                }
+                ++word;
+            }
+        }
+        // A line of the roster ends a printed line.
+        if (at < printed.size() && word > 0) EXPECT_EQ(word, printed[at].size());
+        if (word > 0) {
+            ++at;
+            word = 0;
+        }
+    }
+    EXPECT_EQ(at, printed.size());
+    // The rows are wider than the page: they broke, the name's row more than once.
+    EXPECT_GT(printed.size(), lines.size() + 2) << "nothing broke";
 }
 
 }  // namespace

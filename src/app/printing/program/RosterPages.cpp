@@ -120,26 +120,24 @@ void RosterPages::Paint() {
     const double origin = std::max(0.0, -left_inches_ * device_.logicalDpiX() - printable.left());
     const double width = printable.width() - origin;
     const QFontMetricsF metrics(font, device);
-    const auto advance = [&metrics](QStringView text) {
-        return metrics.horizontalAdvance(text.toString());
-    };
+    const CellWidth advance = KeptCellWidths(metrics);
 
     // The TAB stops from the document's lines, then each line's printed lines.
     TabColumns columns(advance, width, advance(kColumnGapText));
     columns.Replace(0, 0, std::vector<QStringView>(lines_.begin(), lines_.end()));
+    const RosterLineRoom room{width, advance(kHangingIndentText), columns.Stops(),
+                              advance(kTabIntervalText), advance};
     const double scale = TabScale(font, device);
     QList<qreal> stops;
-    for (const double stop : columns.Stops()) stops.append(stop / scale);
+    for (const double stop : room.stops) stops.append(stop / scale);
     QTextOption option;
     option.setTabArray(stops);
-    option.setTabStopDistance(advance(kTabIntervalText) / scale);
+    option.setTabStopDistance(room.tab_interval / scale);
     option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const double indent = advance(kHangingIndentText);
     const auto lay_out = [&](qsizetype line) {
         auto layout = std::make_unique<QTextLayout>(lines_[line], font, device);
         layout->setTextOption(option);
-        LayOutRosterLine(*layout, 0, width, indent);
+        LayOutRosterLine(*layout, lines_[line], 0, room);
         return layout;
     };
     Lines lines{{}, metrics.lineSpacing()};
