@@ -111,6 +111,53 @@ def whole(text):
         return None
 
 
+def check_wide_row(roster, insert):
+    """Adds a row, types a long name after it, and checks where the box shows each cell."""
+    lines = roster.queryText().characterCount
+    press(insert, "Press")
+    check(wait_until(lambda: roster.queryText().characterCount > lines),
+          "pressing 'Inserisci' adds a row to the roster")
+    name = (" Bruno detto il Rosso, capitano della guardia del ponte vecchio, con la sua scorta "
+            "di dodici balestrieri, due cani da presa, uno scudiero e il vecchio cavallo grigio")
+    end = roster.queryText().characterCount
+    roster.queryEditableText().insertText(end, name, len(name))
+    check(wait_until(lambda: roster.queryText().getText(0, -1).endswith(name)),
+          "a name typed after the row ends the roster")
+    text = roster.queryText()
+    whole_text = text.getText(0, -1)
+    start = max(whole_text.rfind("\n"), whole_text.rfind("\u2029")) + 1
+    row = whole_text[start:]
+
+    def at(offset):
+        """Where the box shows the row's character `offset`: its left edge and its top."""
+        x, y, _, _ = text.getCharacterExtents(start + offset, pyatspi.DESKTOP_COORDS)
+        return x, y
+
+    # Each cell: the offsets of its first and last characters that show.
+    cells = []
+    begin = 0
+    for part in row.split("\t"):
+        shown = part.strip(" ")
+        if shown:
+            first = begin + part.index(shown)
+            cells.append((first, first + len(shown) - 1))
+        begin += len(part) + 1
+    top = at(0)[1]
+    whole = all(at(first)[1] == at(last)[1] for first, last in cells[:-1])
+    check(len(cells) == 11 and whole,
+          "the row with the name keeps each of its cells on one line of the box")
+    # The last cell, the resistance rolls and the name, is wider than a line: it starts the
+    # continuation, left of the level's column, and breaks only after a blank.
+    first, last = cells[-1]
+    starts = at(first)
+    check(starts[1] > top and at(0)[0] < starts[0] < at(cells[1][0])[0],
+          "the cell with the name starts the row's continuation, indented")
+    tops = [at(offset)[1] for offset in range(first, last + 1)]
+    breaks = [offset for offset in range(1, len(tops)) if tops[offset] != tops[offset - 1]]
+    check(len(breaks) > 0 and all(row[first + offset - 1] == " " for offset in breaks),
+          "the name breaks across lines only after a blank")
+
+
 def main():
     app_name = sys.argv[1]
     app = find_app(app_name)
@@ -212,6 +259,10 @@ def main():
         check(len(options) == 19 and
               all(a.getState().contains(pyatspi.STATE_SENSITIVE) for a in options),
               "the 19 option buttons are enabled")
+
+    insert = w.one(pyatspi.ROLE_PUSH_BUTTON, "Inserisci")
+    if roster is not None and insert is not None:
+        check_wide_row(roster, insert)
 
     print(f"{len(failures)} check(s) failed" if failures else "every check passed")
     return 1 if failures else 0
