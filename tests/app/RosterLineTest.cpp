@@ -39,7 +39,9 @@ TEST(RosterLine, BreaksBetweenCellsAndInsideOnlyACellWiderThanALine) {
          "abcd\tefgh\tijklmn\topqrstu\tvwxyz12345",
          {{0, 10}, {10, 6}, {17, 7}, {25, 10}}},
         // Empty cells at a break: their TABs lead to 20 and 25 and stay on the first line.
-        {"empty cells at a break stay on the line before", 20, "abcd\tefgh\t\t\tijkl",
+        {"empty cells at a break stay on the line before",
+         20,
+         "abcd\tefgh\t\t\tijkl",
          {{0, 10}, {12, 4}}},
         // The name (29 wide) starts the continuation, which takes "Bruno detto il" (14) and not
         // "Bruno detto il R" (16, cut at the room's end); then "Rosso capitano" (14).
@@ -49,7 +51,9 @@ TEST(RosterLine, BreaksBetweenCellsAndInsideOnlyACellWiderThanALine) {
          {{0, 2}, {3, 14}, {18, 14}}},
         // Nothing shows before the name on the first line: it fills the 10 left there up to
         // its last blank, "Bruno" (10 to 15), and goes on after the blank.
-        {"a cell after empty cells breaks where it is", 20, "\t\tBruno detto il Rosso",
+        {"a cell after empty cells breaks where it is",
+         20,
+         "\t\tBruno detto il Rosso",
          {{0, 15}, {8, 14}}},
         // 26 letters from the continuation on: 16 of them, then the 10 left.
         {"a cell with no blank breaks where the room ends",
@@ -58,7 +62,9 @@ TEST(RosterLine, BreaksBetweenCellsAndInsideOnlyACellWiderThanALine) {
          {{0, 1}, {2, 16}, {18, 10}}},
         {"a first cell with no blank", 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", {{0, 20}, {20, 6}}},
         // 21 of room, but the 11th accented e would be split: 10 of them (20 characters) first.
-        {"a character as the user sees it stays whole", 21, grapheme.repeated(15),
+        {"a character as the user sees it stays whole",
+         21,
+         grapheme.repeated(15),
          {{0, 20}, {20, 10}}},
         // The first cell (16 shown, 20 with its blanks) and " Lvl." (25 to 30) fit in 36; "BO"
         // would end at 37. Then "BO", "BD Ag" (6 to 11), "PF" (15 to 17) and "TA:MM" (20 to 25)

@@ -201,7 +201,9 @@ TEST_F(RosterPagesTest, WideRowsBreakOnPaperBetweenTheirCells) {
                 ASSERT_EQ(printed[at][word], expected);
                 if (&expected == &words.front()) {
                     first_line = at;
-                    if (name) EXPECT_EQ(word, 0) << "the name's cell starts a printed line";
+                    if (name) {
+                        EXPECT_EQ(word, 0) << "the name's cell starts a printed line";
+                    }
                 } else if (!name) {
                     EXPECT_EQ(at, first_line) << "split before " << expected.toStdString();
                 }
@@ -209,7 +211,9 @@ TEST_F(RosterPagesTest, WideRowsBreakOnPaperBetweenTheirCells) {
             }
         }
         // A line of the roster ends a printed line.
-        if (at < printed.size() && word > 0) EXPECT_EQ(word, printed[at].size());
+        if (at < printed.size() && word > 0) {
+            EXPECT_EQ(word, printed[at].size());
+        }
         if (word > 0) {
             ++at;
             word = 0;
