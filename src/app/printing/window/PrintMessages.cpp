@@ -86,6 +86,8 @@ QString PrintProgressText(std::string_view step, qint64 done, qint64 total) {
     return QStringLiteral("Preparazione della stampa…");
 }
 
+QString PrintCancelButtonText() { return QStringLiteral("Annulla"); }
+
 QString CloseDuringPrintQuestion() {
     return QStringLiteral(
         "La lista è ancora in stampa: chiudendo il programma la stampa verrà annullata.");

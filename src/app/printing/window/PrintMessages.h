@@ -23,6 +23,9 @@ QString PrintDeliveredNote(int pages, int job);
 // empty before the first), `done` of `total`.
 QString PrintProgressText(std::string_view step, qint64 done, qint64 total);
 
+// The progress window's button that cancels the print, as Escape and its close button do.
+QString PrintCancelButtonText();
+
 // What the question before closing the window adds while a print runs: the print is cancelled.
 QString CloseDuringPrintQuestion();
 

@@ -9,7 +9,6 @@
 #include <climits>
 #include <utility>
 
-#include "app/Texts.h"
 #include "app/printing/window/PrintMessages.h"
 
 namespace png::app {
@@ -219,7 +218,7 @@ void PrintRunner::ShowProgress() {
         // The keys the user is typing stay with the sheet.
         progress_window_->setAttribute(Qt::WA_ShowWithoutActivating);
         progress_window_->setWindowTitle(window_ ? window_->windowTitle() : QString());
-        progress_window_->setCancelButtonText(QString::fromUtf8(kKeepAndCancel));
+        progress_window_->setCancelButtonText(PrintCancelButtonText());
         // Shown, hidden and reset by the runner alone.
         progress_window_->setMinimumDuration(INT_MAX);
         progress_window_->setAutoReset(false);
