@@ -2,7 +2,8 @@
 """Asks the running program, through the desktop's accessibility bus (AT-SPI), what a screen
 reader is told about its window, and works it as a screen reader user would.
 
-Usage: check_accessibility.py APP_NAME  (the program must already run on the same buses)
+Usage: check_accessibility.py APP_NAME [PID]  (the program must already run on the same buses;
+with PID, only the application of that process is taken)
 Prints one line per check and exits 1 when any fails.
 """
 
@@ -44,11 +45,12 @@ def wait_until(condition):
     return False
 
 
-def find_app(name):
+def find_app(name, pid):
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
+            if (app is not None and app.name == name and app.childCount > 0
+                    and (pid is None or app.get_process_id() == pid)):
                 return app
         time.sleep(0.2)
     return None
@@ -160,7 +162,7 @@ def check_wide_row(roster, insert):
 
 def main():
     app_name = sys.argv[1]
-    app = find_app(app_name)
+    app = find_app(app_name, int(sys.argv[2]) if len(sys.argv) > 2 else None)
     if not check(app is not None, f"the application {app_name!r} is on the accessibility bus"):
         return 1
     # Only once the program is on the bus: a program that is still starting may ask which events

@@ -11,6 +11,8 @@
 set -euo pipefail
 # shellcheck source=testlib.sh
 source "$(dirname "$0")/testlib.sh"
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 cpack=$1 build_dir=$2 package=$3 app_id=$4 executable=$5 program_dir=$6 sanitized=$7
 shift 7
@@ -21,7 +23,7 @@ readonly kUpSeconds=3
 [ "${PNG_SKIP_PACKAGE_INSTALL:-0}" = 0 ] || skip "PNG_SKIP_PACKAGE_INSTALL is set"
 # A shipped package is never built with sanitizers; the plain build tree tests it.
 [ "$sanitized" = 0 ] || skip "sanitized build; the package is tested from the plain build"
-for tool in dpkg-deb dpkg-shlibdeps dpkg-query apt-get xvfb-run xauth flock; do
+for tool in dpkg-deb dpkg-shlibdeps dpkg-query apt-get Xvfb xauth python3 flock; do
     need_tool "$tool"
 done
 
@@ -96,8 +98,8 @@ echo "starting: ${command[*]}"
 # the offscreen platform that the test run sets is dropped so that the program talks to the X
 # server.
 # shellcheck disable=SC2016 # the inner script expands its own arguments
-env -u QT_QPA_PLATFORM PATH="$prefix/$program_dir:/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+run_in_xvfb 1280x1024x24 env -u QT_QPA_PLATFORM \
+    PATH="$prefix/$program_dir:/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games" bash -c '
         up_seconds=$1
         shift
         "$@" &
