@@ -8,8 +8,11 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "app/RosterBoxText.h"
@@ -89,6 +92,21 @@ QString Unescape(std::string_view text) {
     return Text(out);
 }
 
+// Throws unless every character of `text` can be typed as a key: a control character other than
+// TAB and Return (C0, DEL and C1 alike) has no key that types it.
+void RequireTypeable(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\t' || u == '\n') continue;
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u));
+            throw LineError(std::string("no key types the control character ") + code +
+                            " (only \\t, \\n and \\\\ stand for keys)");
+        }
+    }
+}
+
 ScenarioAction ParseLine(std::string_view line) {
     line = SkipBlanks(line);
     const std::size_t verb_end = std::min(line.find_first_of(" \t"), line.size());
@@ -139,7 +157,9 @@ ScenarioAction ParseLine(std::string_view line) {
     }
     if (verb == "type") {
         if (rest.empty()) throw LineError("'type' needs a text");
-        return {Verb::kType, Unescape(rest)};
+        QString text = Unescape(rest);
+        RequireTypeable(text);
+        return {Verb::kType, std::move(text)};
     }
     if (verb == "enter") return no_argument(Verb::kEnter);
     if (verb == "hover") return no_argument(Verb::kHover);

@@ -57,6 +57,10 @@ TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
         {"click List1"},           {"click Command3 2"},     {"dump now"},
         {"enter 2"},               {"type"},                 {"type a\\x"},
         {"type a\\"},              {"Race Nano"},            {"press Command3"},
+        // Control characters that no key types: SOH, BEL, FF, CR, US, DEL and the C1 NEL.
+        {"type a\x01" "b"},        {"type \a"},              {"type a\f"},
+        {"type a\rb"},             {"type \x1f"},            {"type \x7f"},
+        {"type a\xc2\x85"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -67,6 +71,9 @@ TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
         EXPECT_FALSE(parsed.error.empty());
         EXPECT_TRUE(parsed.actions.empty());
     }
+    // The message names the character, as its code point.
+    EXPECT_EQ(ParseScenario("type squillo\a").error,
+              "no key types the control character U+0007 (only \\t, \\n and \\\\ stand for keys)");
 }
 
 TEST(ScenarioJson, EscapesOnlyWhatItMust) {
