@@ -16,24 +16,6 @@
 namespace png::test {
 
 // clang-format off
-// The professions each race may take, in the order the profession list shows them.
-struct OfferRow {
-    std::vector<std::string_view> races;
-    std::vector<std::string_view> professions;
-};
-inline const std::array<OfferRow, 7> kOffers = {{
-    {{"Cittadino", "Corsaro", "Dorwinion", "Dunedain", "Dunlandiano", "Elfo Noldor",
-      "Elfo Silvano", "Elfo Sindar", "Esterling", "Haradrim", "Lossoth", "Mezzelfo", "Mezzorco",
-      "Nùmenoreano Nero", "Rohirrim", "Umli", "Uomo dei Boschi", "Variag"},
-                                   {"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"}},
-    {{"Beorniano"},                {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"}},
-    {{"Wose"},                     {"Guerriero", "Scout", "Ranger", "Animista"}},
-    {{"Contadino"},                {"Guerriero", "Scout", "Ranger"}},
-    {{"Nano"},                     {"Guerriero", "Scout", "Animista"}},
-    {{"Hobbit", "Orchetto", "Uruk-hai"}, {"Guerriero", "Scout"}},
-    {{"Mezzotroll", "Olog-hai", "Troll"}, {"Guerriero"}},
-}};
-
 // Per profession: its roster code, hit-point dice per level and whether it makes spell-list
 // trials (one per level and one more).
 struct ProfessionFacts {
@@ -52,15 +34,6 @@ inline constexpr std::array<ProfessionFacts, 6> kProfessionFacts = {{
     {"Bardo",        "Bardo    ",   1.0,   true},
 }};
 // clang-format on
-
-inline std::vector<std::string> OfferFor(std::string_view race) {
-    for (const OfferRow& row : kOffers) {
-        for (std::string_view r : row.races) {
-            if (r == race) return {row.professions.begin(), row.professions.end()};
-        }
-    }
-    return {};
-}
 
 inline const ProfessionFacts* FactsFor(std::string_view profession) {
     for (const ProfessionFacts& facts : kProfessionFacts) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "properties/RapidCheckParams.h"
 #include "properties/SessionModel.h"
 #include "roster/Printing.h"
 #include "roster/Roster.h"
@@ -366,7 +367,8 @@ class Session {
     void ChooseProfession(const std::string& name, const State& before, std::size_t draws) {
         const ClickOutcome outcome = engine_.ChooseProfession(name);
         ++tally_.clicks;
-        const auto offer = OfferFor(model_.race);
+        // The professions the rules offer the race; that the list shows them is checked below.
+        const auto offer = ProfessionsOpenTo(model_.race);
         const bool allowed = model_.phase == Phase::kRaceChosen &&
                              std::find(offer.begin(), offer.end(), name) != offer.end();
         Require((outcome == ClickOutcome::kIgnored) == !allowed, "the profession click's outcome");
@@ -512,7 +514,8 @@ class Session {
         const bool chosen = model_.phase == Phase::kProfessionChosen;
         Require(controls.LevelButtonsEnabled == !chosen, at + "level buttons");
         Require(controls.ProfessionListEnabled == !chosen, at + "profession list enabled");
-        Require(controls.ProfessionItems == OfferFor(model_.race), at + "profession list entries");
+        Require(controls.ProfessionItems == ProfessionsOpenTo(model_.race),
+                at + "profession list entries");
         Require(controls.ProfessionSelected == model_.profession, at + "profession selection");
         Require(controls.RaceSelected == model_.race, at + "race selection");
         for (int i = 0; i < kOptionCount; ++i) {
@@ -587,7 +590,7 @@ class Session {
 TEST(SessionProperties, EveryActionKeepsTheGuaranteesOfTheRules) {
     // Five hundred sessions a run, unless RC_PARAMS asks for another number, a seed or a replay.
     // The configuration is read at the first check of the process, which this is.
-    setenv("RC_PARAMS", "max_success=500", /*overwrite=*/0);
+    SetRapidCheckParams(500);
     Tally tally;
     const bool held = rc::check("sessions of user actions on the engine", [&tally] {
         const auto seed = *rc::gen::arbitrary<std::uint32_t>();

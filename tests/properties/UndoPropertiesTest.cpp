@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SheetHistory.h"
+#include "properties/RapidCheckParams.h"
 #include "properties/SessionModel.h"
 #include "rules/race/RaceTable.h"
 
@@ -121,7 +122,8 @@ struct Reference {
 };
 
 TEST(UndoProperties, TakingBackShowsTheSessionWithoutTheActionsTakenBack) {
-    setenv("RC_PARAMS", "max_success=300", /*overwrite=*/0);
+    // Three hundred sessions a run, unless RC_PARAMS asks for another number, a seed or a replay.
+    SetRapidCheckParams(300);
     std::size_t undone_total = 0;
     const bool held = rc::check("sessions with undos and redos", [&undone_total] {
         const auto seed = *rc::gen::arbitrary<std::uint32_t>();

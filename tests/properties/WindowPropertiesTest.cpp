@@ -24,6 +24,7 @@
 #include "app/MainWindow.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
+#include "properties/RapidCheckParams.h"
 #include "properties/SessionModel.h"
 #include "rules/race/RaceTable.h"
 
@@ -424,7 +425,7 @@ class WindowSession {
 
 TEST(WindowSessionProperties, EveryWidgetShowsTheEngineAfterEveryEvent) {
     // A hundred sessions a run, unless RC_PARAMS asks for another number, a seed or a replay.
-    setenv("RC_PARAMS", "max_success=100", /*overwrite=*/0);
+    SetRapidCheckParams(100);
     Tally tally;
     const bool held = rc::check("sessions of user events on the window", [&tally] {
         const auto seed = *rc::gen::arbitrary<std::uint32_t>();

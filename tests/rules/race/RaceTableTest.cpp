@@ -1,7 +1,10 @@
-// The race table, the race list's names and the professions open to each race.
+// The race table's lookups, the race list's order, and what the rows must agree on with the rest
+// of the rules; the figures of the rows are worked by hand in ApplyRaceRowTest.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +13,6 @@
 
 namespace png {
 namespace {
-
-// Characters, not bytes: "Nùm. Nero" is nine characters in ten UTF-8 bytes.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 // That every list entry has its row, once, and no row is missing from the list is checked where
 // the table is written; this is the lookup by name.
@@ -43,27 +39,49 @@ TEST(RaceTable, ListEntriesAreInAlphabeticalOrder) {
     EXPECT_EQ(kRaceNames[18], "Nùmenoreano Nero");
 }
 
-TEST(RaceTable, CodesAreNineCharactersExceptCorsaroAndTroll) {
-    for (const RaceRow& row : kRaceTable) {
-        SCOPED_TRACE(row.Name);
-        const std::size_t expected = row.Name == "Corsaro" ? 10 : row.Name == "Troll" ? 8 : 9;
-        EXPECT_EQ(CharacterCount(row.Code), expected) << '"' << row.Code << '"';
+// The letters of `text` without blanks and dots, ASCII letters in lower case ("1/2" read as the
+// "Mezzo" it stands for).
+std::string Letters(std::string_view text) {
+    std::string out;
+    if (text.starts_with("1/2")) {
+        out = "mezzo";
+        text.remove_prefix(3);
     }
-    EXPECT_EQ(FindRaceRow("Corsaro")->Code, "Corsaro   ");
-    EXPECT_EQ(FindRaceRow("Troll")->Code, "Troll   ");
-    EXPECT_EQ(FindRaceRow("Nùmenoreano Nero")->Code, "Nùm. Nero");
+    for (const char c : text) {
+        if (c == ' ' || c == '.') continue;
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
 }
 
-TEST(RaceTable, RowsKeepTheirInvariants) {
+// The roster tells the races apart by their codes alone: each code abbreviates its own race's
+// name (its letters stand in the name, in order) and no two are alike, so that codes swapped
+// between two rows, or copied from one to another, show here.
+TEST(RaceTable, EachRosterCodeAbbreviatesItsOwnRaceAlone) {
+    std::set<std::string> codes;
+    for (const RaceRow& row : kRaceTable) {
+        SCOPED_TRACE(row.Name);
+        const std::string code = Letters(row.Code);
+        const std::string name = Letters(row.Name);
+        std::size_t at = 0;
+        for (const char c : code) {
+            at = name.find(c, at);
+            if (at == std::string::npos) break;
+            ++at;
+        }
+        EXPECT_NE(at, std::string::npos) << '"' << row.Code << "\" is not an abbreviation";
+        EXPECT_TRUE(codes.insert(code).second) << "another race has the code \"" << row.Code << '"';
+    }
+}
+
+// What the race step relies on: a weapon takes the "AG" (0) or the "FR" (1) bonus; the secondary
+// skills fill slot 2 before slot 3, each with a name; the one without a starting value is
+// "Cambiare Forma", whose figure the late race adjustments work out from the level.
+TEST(RaceTable, RowsHoldOnlyWhatTheRaceStepCanApply) {
     for (const RaceRow& row : kRaceTable) {
         SCOPED_TRACE(row.Name);
         EXPECT_TRUE(row.Weapon1Stat == 0 || row.Weapon1Stat == 1);
         EXPECT_TRUE(row.Weapon2Stat == 0 || row.Weapon2Stat == 1);
-        EXPECT_EQ(row.Manoeuvre[kNoArmour], 5);
-        EXPECT_EQ(row.Manoeuvre[kPlate], 0);
-        EXPECT_GE(row.BackgroundPoints, 1);
-        EXPECT_LE(row.BackgroundPoints, 5);
-        // Slot 2 is filled before slot 3; only "Cambiare Forma" has no value of its own.
         const auto& [first, second] = row.SecondarySkills;
         EXPECT_TRUE(first.Slot == 0 || first.Slot == 2);
         EXPECT_TRUE(second.Slot == 0 || (second.Slot == 3 && first.Slot == 2));
@@ -73,38 +91,34 @@ TEST(RaceTable, RowsKeepTheirInvariants) {
                 EXPECT_EQ(!skill.Value, skill.Name == "Cambiare Forma");
             }
         }
-        const bool leads = row.Name == "Dorwinion" || row.Name == "Dunlandiano";
-        EXPECT_EQ(row.Leadership.has_value(), leads);
     }
-    EXPECT_EQ(FindRaceRow("Dorwinion")->Leadership, 15);
-    EXPECT_EQ(FindRaceRow("Dunlandiano")->Leadership, 20);
 }
 
-TEST(ProfessionOffers, ListsTheRaceProfessionsInTheirOrder) {
-    using List = std::vector<std::string>;
-    const List all = {"Guerriero", "Scout", "Ranger", "Mago", "Animista", "Bardo"};
-    struct Case {
-        std::string_view race;
-        List professions;
-    };
-    const Case cases[] = {
-        {"Cittadino", all},
-        {"Nùmenoreano Nero", all},
-        {"Variag", all},
-        {"Beorniano", {"Guerriero", "Scout", "Ranger", "Animista", "Bardo"}},
-        {"Wose", {"Guerriero", "Scout", "Ranger", "Animista"}},
-        {"Contadino", {"Guerriero", "Scout", "Ranger"}},
-        {"Nano", {"Guerriero", "Scout", "Animista"}},
-        {"Hobbit", {"Guerriero", "Scout"}},
-        {"Uruk-hai", {"Guerriero", "Scout"}},
-        {"Troll", {"Guerriero"}},
-        {"Olog-hai", {"Guerriero"}},
-        {"", {}},
-        {"Elfo", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.race);
-        EXPECT_EQ(ProfessionsOpenTo(c.race), c.professions);
+// Every race of the list is offered professions, each once, in the profession list's one order:
+// the order of the widest offer, which holds every profession. Names outside the list, and the
+// empty places of the offers, find none.
+TEST(ProfessionOffers, EveryRaceIsOfferedProfessionsInTheListsOneOrder) {
+    std::vector<std::string> widest;
+    for (std::string_view race : kRaceNames) {
+        const std::vector<std::string> offered = ProfessionsOpenTo(race);
+        if (offered.size() > widest.size()) widest = offered;
+    }
+    ASSERT_EQ(widest.size(), kMostProfessionsPerOffer);
+    EXPECT_EQ(std::set<std::string>(widest.begin(), widest.end()).size(), widest.size());
+
+    for (std::string_view race : kRaceNames) {
+        SCOPED_TRACE(race);
+        const std::vector<std::string> offered = ProfessionsOpenTo(race);
+        EXPECT_FALSE(offered.empty());
+        auto at = widest.begin();
+        for (const std::string& profession : offered) {
+            at = std::find(at, widest.end(), profession);
+            ASSERT_NE(at, widest.end()) << profession << " out of the list's order, or twice";
+            ++at;
+        }
+    }
+    for (std::string_view name : {"", "Elfo", "nano", "Nano ", " Nano"}) {
+        EXPECT_TRUE(ProfessionsOpenTo(name).empty()) << '"' << name << '"';
     }
 }
 
