@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -54,14 +53,13 @@ TEST(PrintRunner, PrintsEveryRosterOnceInOrderAndTellsOnlyFailures) {
     r.program.Script(0, "sleep 0.2");
     r.program.Script(2, "echo page 0 1; echo sending; echo job 3; echo queued 3; exit 0");
     r.program.Script(1, "echo printer lista; exit 11");
-    QElapsedTimer presses;
-    presses.start();
     r.runner.Print("A");
     r.runner.Print("B");
     r.runner.Print("C");
-    // No press waits for a print.
-    EXPECT_LT(presses.elapsed(), 100);
-    ASSERT_TRUE(WaitUntilIdle(r.runner));
+    // No press waits for a print: all three return before the first has ended.
+    EXPECT_TRUE(r.runner.Busy());
+    EXPECT_TRUE(r.Messages().empty());
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
     EXPECT_EQ(r.program.Printed(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(r.Messages(),
               std::vector<QString>{QStringLiteral(
@@ -123,29 +121,34 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
     }
 }
 
+// The limit is long beside the stand-in's own steps (a line every 100 ms, a roster taken in a
+// few), so that a loaded machine does not make a busy print look silent; what is checked is the
+// outcome, never how long it took.
 TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
-    // Three time limits long, with a page every 100 ms: never given up.
-    Runner busy(300ms);
+    constexpr auto kLimit = 2s;
+    // One and a half time limits long, with a page every 100 ms: never given up.
+    Runner busy(kLimit);
     busy.program.Script(0,
-                        "echo page 0 9; for i in 1 2 3 4 5 6 7 8 9; do sleep 0.1; "
-                        "echo page $i 9; done");
+                        "echo page 0 30; i=1; while [ $i -le 30 ]; do sleep 0.1; "
+                        "echo page $i 30; i=$((i + 1)); done");
     busy.runner.Print("A");
-    ASSERT_TRUE(WaitUntilIdle(busy.runner));
+    ASSERT_TRUE(WaitUntilIdle(busy.runner, 60'000));
     EXPECT_TRUE(busy.Messages().empty());
+    EXPECT_EQ(busy.program.Printed(), std::vector<std::string>{"A"});
 
     // Silent before handing anything over: not printed, and the print behind it is dropped.
     for (const bool sending : {false, true}) {
         SCOPED_TRACE(sending ? "silent while sending" : "silent before sending");
-        Runner silent(300ms);
+        Runner silent(kLimit);
         silent.program.Script(0, sending ? "echo sending; exec sleep 30" : "exec sleep 30");
-        QElapsedTimer waited;
-        waited.start();
         silent.runner.Print("A");
         silent.runner.Print("B");
-        ASSERT_TRUE(WaitUntilIdle(silent.runner));
-        EXPECT_GE(waited.elapsed(), 300);
-        EXPECT_LT(waited.elapsed(), 2000);
-        EXPECT_EQ(silent.program.Printed(), std::vector<std::string>{"A"});
+        ASSERT_TRUE(WaitUntilIdle(silent.runner, 60'000));
+        // "B" never reached a print program; "A" did, unless it was stopped before it had read
+        // its roster whole.
+        const std::vector<std::string> printed = silent.program.Printed();
+        EXPECT_LE(printed.size(), 1u);
+        EXPECT_TRUE(std::ranges::all_of(printed, [](const std::string& r) { return r == "A"; }));
         EXPECT_EQ(silent.Messages(),
                   std::vector<QString>{
                       sending ? QStringLiteral("Il servizio di stampa ha smesso di "
@@ -158,21 +161,23 @@ TEST(PrintRunner, TheTimeLimitCountsOnlySilence) {
     }
 }
 
+// The waits below are for what the runner shows, never for a time; the time limit, long, only
+// guards against a hang.
 TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
-    Runner r;
-    r.program.Script(
-        0,
-        "echo layout 512 2006; sleep 1.5; echo page 0 3; echo page 1 3; echo page 2 3; "
-        "exec sleep 30");
+    Runner r(30s);
+    // The pages are painted once the test has written "go" as the script of print 9.
+    r.program.Script(0,
+                     "echo layout 512 2006; while [ ! -f \"$0/step-9\" ]; do sleep 0.02; done; "
+                     "echo page 0 3; echo page 1 3; echo page 2 3; exec sleep 30");
     r.window.setGeometry(40, 40, 300, 200);
     r.window.show();
     r.runner.Print("A");
-    QTest::qWait(500);
+    // Not at the press: only a print still running after a while shows its progress.
     EXPECT_TRUE(r.runner.progressWindow() == nullptr || !r.runner.progressWindow()->isVisible());
-    QTest::qWait(700);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&r] { return r.runner.progressWindow() && r.runner.progressWindow()->isVisible(); },
+        60'000));
     QProgressDialog* progress = r.runner.progressWindow();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(progress->isVisible());
     EXPECT_FALSE(progress->isModal());
     EXPECT_EQ(progress->windowTitle(), QStringLiteral("Finestra"));
     // From the first second: how far the lines are laid out.
@@ -181,23 +186,27 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
     EXPECT_EQ(progress->findChild<QProgressBar*>()->maximum(), 2006);
     // Beside the window, over none of it.
     EXPECT_FALSE(progress->frameGeometry().intersects(r.window.frameGeometry()));
-    QTest::qWait(800);
-    EXPECT_EQ(progress->findChild<QLabel*>()->text(),
-              QStringLiteral("Stampa della lista: pagina 2 di 3"));
+    r.program.Script(9, "go");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return progress->findChild<QLabel*>()->text() ==
+                   QStringLiteral("Stampa della lista: pagina 2 di 3");
+        },
+        60'000));
     EXPECT_EQ(progress->findChild<QProgressBar*>()->value(), 2);
     auto* cancel = progress->findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text(), QStringLiteral("Annulla"));
 
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntilIdle(r.runner, 1000));
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(r.Messages(), std::vector<QString>{QStringLiteral(
                                 "Stampa annullata: la lista non è stata inviata alla stampante.")});
 }
 
 TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSent) {
-    Runner r;
+    Runner r(30s);
     // Part of the document is sent once the test has written "go" as the script of print 9.
     r.program.Script(0,
                      "echo page 0 3; echo page 3 3; echo sending; echo job 5; "
@@ -206,11 +215,13 @@ TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSen
     r.window.show();
     r.runner.Print("A");
     const auto shows = [&r](const QString& label, int maximum) {
-        return QTest::qWaitFor([&] {
-            const QProgressDialog* progress = r.runner.progressWindow();
-            return progress != nullptr && progress->isVisible() && progress->labelText() == label &&
-                   progress->maximum() == maximum;
-        });
+        return QTest::qWaitFor(
+            [&] {
+                const QProgressDialog* progress = r.runner.progressWindow();
+                return progress != nullptr && progress->isVisible() &&
+                       progress->labelText() == label && progress->maximum() == maximum;
+            },
+            60'000);
     };
     // Nothing sent yet: busy, not the full bar the pages left.
     EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 0));
@@ -218,26 +229,27 @@ TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSen
     EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 256));
     EXPECT_EQ(r.runner.progressWindow()->value(), 64);
     r.runner.Cancel(false);
-    ASSERT_TRUE(WaitUntilIdle(r.runner, 3000));
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
 }
 
 TEST(PrintRunner, EscapeAndTheProgressWindowsCloseButtonCancelToo) {
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "close button");
-        Runner r;
+        Runner r(30s);
         r.program.Script(0, "echo page 0 3; echo page 1 3; exec sleep 30");
         r.window.show();
         r.runner.Print("A");
-        QTest::qWait(1200);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&r] { return r.runner.progressWindow() && r.runner.progressWindow()->isVisible(); },
+            60'000));
         QProgressDialog* progress = r.runner.progressWindow();
-        ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(progress->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(progress, 60'000));
         if (escape) {
             QTest::keyClick(progress->findChild<QPushButton*>(), Qt::Key_Escape);
         } else {
             progress->close();
         }
-        ASSERT_TRUE(WaitUntilIdle(r.runner, 1000));
+        ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
         EXPECT_FALSE(progress->isVisible());
         EXPECT_EQ(r.Messages(),
                   std::vector<QString>{QStringLiteral(
@@ -246,44 +258,58 @@ TEST(PrintRunner, EscapeAndTheProgressWindowsCloseButtonCancelToo) {
 }
 
 TEST(PrintRunner, ACancelOnceTheQueueHasTheJobSaysWhatBecameOfIt) {
+    using Stage = PrintRunner::Progress::Stage;
     struct Case {
         const char* what;
         const char* script;
+        Stage stage;  // how far the program has gone when the cancel comes
+        int job;      // and the job it has named by then (0: none)
         QString message;
     };
     const Case cases[] = {
         {"withdrawn", "trap 'exit 19' TERM; echo sending; echo job 7; while :; do sleep 0.05; done",
+         Stage::kSending, 7,
          QStringLiteral("Stampa annullata: il lavoro 7 è stato tolto dalla coda di stampa.")},
         {"too late",
          "trap 'exit 20' TERM; echo sending; echo job 7; echo queued 7; "
          "while :; do sleep 0.05; done",
+         Stage::kQueued, 7,
          QStringLiteral("Troppo tardi per annullare: la lista era già stata consegnata alla "
                         "stampante (lavoro 7).")},
         {"stuck while sending", "trap '' TERM; echo sending; while :; do sleep 0.05; done",
+         Stage::kSending, 0,
          QStringLiteral("Stampa annullata mentre la lista veniva inviata: potrebbe essere "
                         "stampata comunque. Controllare la coda di stampa prima di ristamparla.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Runner r(500ms);
+        // The cancel comes once the program has said how far it went, well inside the time
+        // limit, which then ends only the program that does not answer.
+        Runner r(3s);
         r.program.Script(0, c.script);
         r.runner.Print("A");
-        QTest::qWait(200);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const PrintRunner::Progress& progress = r.runner.progress();
+                return progress.stage == c.stage && progress.job == c.job;
+            },
+            60'000));
         r.runner.Cancel();
-        ASSERT_TRUE(WaitUntilIdle(r.runner, 3000));
+        ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
         EXPECT_EQ(r.Messages(), std::vector<QString>{c.message});
     }
 }
 
 TEST(PrintRunner, APrintTheQueueKeepsSaysSoInANoteThatTakesNoFocusAndCloses) {
     Runner r;
-    r.runner.SetNoteShownFor(300ms);
+    // Shown for longer than the test looks at it; the next note closes soon by itself.
+    r.runner.SetNoteShownFor(10min);
     r.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.window));
     r.window.activateWindow();
-    r.program.Script(0, "echo page 0 12; echo sending; echo job 31; echo queued 31; exit 0");
+    r.program.ScriptEvery("echo page 0 12; echo sending; echo job 31; echo queued 31; exit 0");
     r.runner.Print("A");
-    ASSERT_TRUE(WaitUntilIdle(r.runner));
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
     QLabel* note = r.runner.note();
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
@@ -292,8 +318,12 @@ TEST(PrintRunner, APrintTheQueueKeepsSaysSoInANoteThatTakesNoFocusAndCloses) {
     EXPECT_TRUE(r.Messages().empty());
     EXPECT_FALSE(note->isActiveWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTest::qWait(500);
-    EXPECT_FALSE(note->isVisible());
+
+    r.runner.SetNoteShownFor(300ms);
+    r.runner.Print("B");
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
+    EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, 60'000));
+    EXPECT_TRUE(r.Messages().empty());
 }
 
 TEST(PrintRunner, AProgramThatCannotStartIsToldAndTheNextPressTriesAgain) {

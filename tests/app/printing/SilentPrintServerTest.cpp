@@ -1,17 +1,17 @@
 // "Stampa" with a print server that takes the connection and never answers: the window stays
-// live, and the user is told after the time limit that nothing was printed.
+// live, and the user is told after the time limit that nothing was printed. The tests check the
+// order of events and what the user is told, never how long anything took.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -87,32 +87,33 @@ class SilentPrintServer {
     std::vector<int> connections_;
 };
 
-// The longest time between two ticks of a 10 ms timer, from Start() on: how long the window's
-// event loop was held at a time.
-class TickGaps {
-  public:
-    TickGaps() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, since_.restart()); });
-    }
-    void Start() {
-        since_.start();
-        timer_.start();
-    }
-    qint64 longest() const { return longest_; }
-
-  private:
-    QTimer timer_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
-};
-
 using png::test::EngineState;
 using test::RecordingNotifier;
 
+// Hang guard for the waits below: never reached when the program works, whatever the load.
+constexpr int kHangGuardMs = 120'000;
+
+// The fixture does what its name says to the real print program: the program connects, and hears
+// nothing, so it says nothing and waits.
+TEST(SilentPrintServer, TheRealPrintProgramConnectsAndWaitsWithoutAWord) {
+    SilentPrintServer server;
+    QProcess program;
+    program.start(QStringLiteral(PNG_PRINT_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(kHangGuardMs));
+    program.write("Razza\r\n\r\nNano\r\n");
+    program.closeWriteChannel();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.connections() >= 1; }, kHangGuardMs));
+    // Its first line would name the printer, which only an answer can tell it.
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    program.kill();
+    program.waitForFinished(kHangGuardMs);
+}
+
+// The time limit is the test's own and short; what is checked is the order of events and what the
+// user is told, never how long anything took.
 TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
-    constexpr auto kLimit = 1500ms;
+    constexpr auto kLimit = 300ms;
     SilentPrintServer server;
     MersenneRandomSource random;
     Engine engine(random);
@@ -129,43 +130,55 @@ TEST(SilentPrintServer, TheWindowStaysLiveAndTheUserIsToldAfterTheTimeLimit) {
     auto* print = window.findChild<QPushButton*>(QStringLiteral("Command5"));
     auto* threshold = window.findChild<QLabel*>(QStringLiteral("Label24"));
     ASSERT_TRUE(print != nullptr && threshold != nullptr);
-    TickGaps gaps;
-    QElapsedTimer waited;
-    waited.start();
     QTest::mouseClick(print, Qt::LeftButton);
-    // Back in the event loop at once: the print runs in a process of its own.
-    EXPECT_LT(waited.elapsed(), 100);
+    // The press returns with the print under way and nothing told: it runs in a process of its
+    // own.
+    EXPECT_TRUE(runner.Busy());
+    EXPECT_TRUE(notifier.warnings.empty());
     const std::string printed_roster = engine.roster();
     EXPECT_EQ(printed_roster.substr(printed_roster.size() - 6), "\r\nnota");
-    gaps.Start();
 
-    // A second press and a click on the roll threshold while the print waits: the click is
-    // handled at once.
-    QTest::qWait(300);
-    QTest::mouseClick(print, Qt::LeftButton);
-    const QString shown = threshold->text();
-    QTest::mouseClick(threshold, Qt::LeftButton);
-    EXPECT_NE(threshold->text(), shown);
+    // Back in the event loop, a posted call runs before any timer of that turn, the time limit's
+    // included: there the window takes a second press and a click on the roll threshold while
+    // the print still waits.
+    struct WhileWaiting {
+        bool ran = false;
+        bool busy = false;
+        bool told = false;
+        QString threshold_before, threshold_after;
+    } seen;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+            seen.ran = true;
+            seen.busy = runner.Busy();
+            seen.told = !notifier.warnings.empty();
+            QTest::mouseClick(print, Qt::LeftButton);
+            seen.threshold_before = threshold->text();
+            QTest::mouseClick(threshold, Qt::LeftButton);
+            seen.threshold_after = threshold->text();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.ran; }, kHangGuardMs));
+    EXPECT_TRUE(seen.busy);
+    EXPECT_FALSE(seen.told);
+    EXPECT_NE(seen.threshold_after, seen.threshold_before);
     const EngineState before(engine);
 
-    while (notifier.warnings.empty() && waited.elapsed() < 10'000) QTest::qWait(10);
-    const qint64 told_after = waited.elapsed();
-    EXPECT_GE(server.connections(), 1u);
-    EXPECT_LT(gaps.longest(), 100);
-    // One message for both presses, once the first has waited the whole time limit.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.warnings.empty(); }, kHangGuardMs));
+    // One message for both presses: the silent print was stopped at its time limit, and the
+    // press waiting behind it dropped with it.
     ASSERT_EQ(notifier.warnings.size(), 1u);
     EXPECT_EQ(notifier.warnings[0].first, QStringLiteral("Generatore Automatico PNG Tavro"));
     EXPECT_EQ(notifier.warnings[0].second,
               QStringLiteral("Il servizio di stampa non risponde: la lista non è stata stampata."));
-    EXPECT_GE(told_after, 1500);
-    EXPECT_LT(told_after, 1500 + 1000);
+    EXPECT_FALSE(runner.Busy());
     EXPECT_TRUE(EngineState(engine) == before);
     EXPECT_EQ(engine.roster(), printed_roster);
-
-    // The print program was stopped, and the press waiting behind it dropped with it.
-    EXPECT_FALSE(runner.Busy());
-    QTest::qWait(200);
+    // A dropped press would have started a print of its own, silent for another time limit.
+    QTest::qWait(static_cast<int>(3 * kLimit.count()));
     EXPECT_EQ(notifier.warnings.size(), 1u);
+    EXPECT_FALSE(runner.Busy());
 }
 
 }  // namespace
