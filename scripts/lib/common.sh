@@ -3,11 +3,13 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Packages to build the program and run it: compiler and build tools, Qt's development packages,
-# CUPS' client headers and the window's font. scripts/run installs only these.
+# Packages to build the program and run it: compiler and build tools, Qt's development packages
+# (with Qt's private platform header and the Wayland client library, through which the window tells
+# a Wayland compositor its size), CUPS' client headers and the window's font. scripts/run installs
+# only these.
 PNG_BUILD_PACKAGES=(
-    cmake ninja-build g++
-    qt6-base-dev libgl-dev libcups2-dev
+    cmake ninja-build g++ pkgconf
+    qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev libcups2-dev
     fonts-liberation2
 )
 
@@ -27,6 +29,7 @@ PNG_TEST_PACKAGES=(
     xvfb xauth imagemagick locales
     desktop-file-utils appstream lintian
     at-spi2-core python3-pyatspi dbus-x11
+    weston qt6-wayland xdotool
 )
 
 # Everything, the benchmarks included.

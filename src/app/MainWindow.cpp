@@ -29,6 +29,7 @@
 #include "app/Texts.h"
 #include "app/Widgets.h"
 #include "app/WindowPlacement.h"
+#include "app/desktop/Wayland.h"
 #include "app/printing/window/PrintMessages.h"
 #include "engine/LevelSearch.h"
 
@@ -99,7 +100,9 @@ MainWindow::MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& 
     print_runner_.SetWindow(this);
     const QRect client = ToPixels(kClientArea);
     setGeometry(client);
-    setFixedSize(client.size());
+    // On Wayland the compositor is told the size instead (HoldSizeOnWayland): a window whose size
+    // Qt bounds cannot take the size that the compositor asks with "maximised", as it must.
+    if (!OnWayland()) setFixedSize(client.size());
     setAutoFillBackground(true);
     // The window and its buttons share the grey; edges and shadows follow from it.
     setPalette(QPalette(Grey(kWindowGrey)));
@@ -624,6 +627,40 @@ void MainWindow::showEvent(QShowEvent* event) {
         PlaceOnScreen();
     }
     QWidget::showEvent(event);
+    // The window's toplevel is made after its show event.
+    if (OnWayland()) QTimer::singleShot(0, this, &MainWindow::HoldSizeOnWayland);
+}
+
+namespace {
+
+constexpr Qt::WindowStates kFillingScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !OnWayland()) return;
+    // The window has taken the size the compositor asked for, as it must while it fills the
+    // screen; the controls keep their places, and the window asks at once to be given back.
+    if (windowState() & kFillingScreen) {
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & kFillingScreen) setWindowState(windowState() & ~kFillingScreen);
+        });
+    }
+}
+
+void MainWindow::HoldSizeOnWayland() {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    const QMargins frame = window->frameMargins();
+    // The title bar that Qt draws takes the pointer in a band inside the window's right and
+    // bottom edges as wide as its border there: the window grows by as much, so that the controls
+    // on those edges (the hot area of "<<   Reset" among them) keep all of their place.
+    const QSize client = ToPixels(kClientArea).size() + QSize(frame.right(), frame.bottom());
+    resize(client);
+    DeclareFixedSize(window, client.grownBy(frame));
+    // The declaration takes effect with the next frame.
+    update();
 }
 
 void MainWindow::PlaceOnScreen() {

@@ -55,7 +55,12 @@ class MainWindow : public QWidget {
     // cancelled, and the window closes once it has ended (telling the user only where something
     // may still print).
     void closeEvent(QCloseEvent* event) override;
+    // On Wayland, declares the window's whole drawn size to the compositor as its only size once
+    // shown (the client area grown by the band that Qt's title bar takes inside it), and answers
+    // a compositor that makes it fill the screen (maximised or full screen) by asking to be given
+    // back at once.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // A label that shows one field of the sheet, with the text it shows now. A caption that is
@@ -119,6 +124,7 @@ class MainWindow : public QWidget {
     // The desktop's logout: asks as a close does, where the session manager lets the program ask.
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();
+    void HoldSizeOnWayland();
 
     // A hold of "-" or "+" under way: its steps are one step of the sheet's history, the run
     // numbered `number`.

@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <climits>
 #include <utility>
 
+#include "app/desktop/Wayland.h"
 #include "app/printing/window/PrintMessages.h"
 
 namespace png::app {
@@ -68,7 +71,7 @@ void PrintRunner::Print(std::string roster) {
 
 void PrintRunner::Cancel(bool tell_clean_cancel) {
     waiting_.clear();
-    if (progress_window_ != nullptr) progress_window_->hide();
+    if (progress_window_ != nullptr) progress_window_->window()->hide();
     if (process_ == nullptr || cancel_asked_) return;
     cancel_asked_ = true;
     tell_clean_cancel_ = tell_clean_cancel;
@@ -196,7 +199,7 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
         StartNext();
     } else {
         show_progress_.stop();
-        if (progress_window_ != nullptr) progress_window_->hide();
+        if (progress_window_ != nullptr) progress_window_->window()->hide();
     }
     if (outcome == PrintOutcome::kPrinted) ShowNote(PrintDeliveredNote(ended.pages, ended.job));
     // Last: a message box runs events, among them the next print's lines and new presses.
@@ -213,7 +216,22 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
 void PrintRunner::ShowProgress() {
     if (process_ == nullptr) return;
     if (progress_window_ == nullptr) {
-        progress_window_ = new QProgressDialog(window_);
+        QWidget* parent = window_;
+        if (OnWayland() && window_ != nullptr) {
+            // There a window of its own takes the keyboard: a popup of the window, in a frame of
+            // its own, does not.
+            auto* popup = new QFrame(window_, Qt::ToolTip);
+            popup->setFrameShape(QFrame::Box);
+            popup->setLayout(new QVBoxLayout);
+            popup->layout()->setContentsMargins(1, 1, 1, 1);
+            parent = popup;
+        }
+        progress_window_ = new QProgressDialog(parent);
+        if (parent != window_) {
+            // A dialog is a window of its own unless told otherwise.
+            progress_window_->setWindowFlags(Qt::Widget);
+            parent->layout()->addWidget(progress_window_);
+        }
         progress_window_->setWindowModality(Qt::NonModal);
         // The keys the user is typing stay with the sheet.
         progress_window_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -228,8 +246,11 @@ void PrintRunner::ShowProgress() {
         connect(progress_window_, &QProgressDialog::canceled, this, [this] { Cancel(); });
     }
     UpdateProgress();
-    PlaceBesideWindow(progress_window_);
-    progress_window_->show();
+    QWidget* shown = progress_window_->window();
+    // In a popup, the progress window is one of its widgets, hidden by a cancel.
+    if (shown != progress_window_) progress_window_->show();
+    PlaceBesideWindow(shown);
+    shown->show();
 }
 
 void PrintRunner::UpdateProgress() {
@@ -253,16 +274,19 @@ void PrintRunner::ShowNote(const QString& text) {
         note_->setMargin(note_->fontMetrics().height() / 2);
     }
     note_->setText(text);
+    // A popup shown stays where it was shown on Wayland.
+    if (OnWayland()) note_->hide();
     PlaceBesideWindow(note_);
     note_->show();
     note_timer_.start(note_shown_for_);
 }
 
 // Beside the window where the screen has room, else over the foot of its roster, never over the
-// figures.
+// figures. On Wayland, where the window's place is not known, always over the foot of its roster.
 void PrintRunner::PlaceBesideWindow(QWidget* popup) const {
     popup->adjustSize();
     if (window_ == nullptr) return;
+    if (OnWayland()) return popup->move(CornerInside(*window_, popup->frameGeometry().size()));
     const QRect frame = window_->frameGeometry();
     const QRect room = window_->screen() ? window_->screen()->availableGeometry() : frame;
     const QSize size = popup->frameGeometry().size();
