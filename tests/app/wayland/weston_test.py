@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The window on Wayland, under Weston (Debian's reference compositor) with its X11 back end inside
-a virtual X server of its own, driven as a user would with xdotool's pointer.
+a virtual X server of its own (run_in_xvfb), driven as a user would with xdotool's pointer. Weston
+has a runtime folder and a socket name of its own.
 
   weston_test.py PROGRAM WINDOW_TEST
 
@@ -86,37 +87,32 @@ def find_title_bar(image):
     return None
 
 
-def start_x(tmp):
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                             "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        number = pipe.readline().strip()
-    return xvfb, ":" + number.decode()
-
-
 def main():
     program, window_test = sys.argv[1:3]
-    missing = [tool for tool in ("Xvfb", "weston", "xdotool", "import", "convert")
+    missing = [tool for tool in ("Xvfb", "xauth", "weston", "xdotool", "import", "convert")
                if shutil.which(tool) is None]
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
         missing.append("Qt's Wayland plugin (qt6-wayland)")
     if missing:
         print("SKIP: missing " + ", ".join(missing))
         return 77
+    if os.environ.get("PNG_WESTON_INSIDE") != "1":
+        # Under a virtual X server of its own, as every test that starts one.
+        xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                            "scripts", "lib", "xvfb.sh")
+        return subprocess.run(
+            ["bash", "-c", 'source "$0"; run_in_xvfb "$@"', xvfb, "%dx%dx24" % SCREEN, "env",
+             "PNG_WESTON_INSIDE=1", sys.executable, os.path.abspath(__file__), program,
+             window_test]).returncode
 
+    display = os.environ["DISPLAY"]
     tmp = tempfile.mkdtemp(prefix="png-weston-")
     runtime = os.path.join(tmp, "run")
     os.mkdir(runtime, 0o700)
     socket = "png-weston-%d" % os.getpid()
     children = []
     try:
-        xvfb, display = start_x(tmp)
-        children.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
         weston = subprocess.Popen(
             ["weston", "--no-config", "--backend=x11-backend.so", "--width=%d" % OUTPUT[0],
              "--height=%d" % OUTPUT[1], "--socket=" + socket, "--idle-time=0"],
