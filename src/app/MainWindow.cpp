@@ -581,17 +581,26 @@ bool MainWindow::RosterAtRisk() {
 }
 
 bool MainWindow::ConfirmDiscardRoster() {
-    QString question = Text(kDiscardRosterQuestion);
-    // One question for all that closing loses: a print running is cancelled too.
-    if (print_runner_.Busy()) question += u' ' + CloseDuringPrintQuestion();
-    discard_confirmed_ =
-        notifier_.Confirm(windowTitle(), question, Text(kGoOnAndClose), Text(kKeepAndCancel));
+    discard_confirmed_ = ConfirmClose(Text(kDiscardRosterQuestion));
     return discard_confirmed_;
 }
 
-bool MainWindow::ConfirmStopPrint() {
-    return notifier_.Confirm(windowTitle(), CloseDuringPrintQuestion(), Text(kGoOnAndClose),
-                             Text(kKeepAndCancel));
+bool MainWindow::ConfirmStopPrint() { return ConfirmClose({}); }
+
+bool MainWindow::ConfirmClose(const QString& loss) {
+    // One question for all that closing loses: a print running is cancelled too. It says what
+    // holds when it is answered: a print that ends meanwhile is no longer cancelled.
+    const auto question = [this, loss]() -> QString {
+        if (!print_runner_.Busy()) return loss.isEmpty() ? PrintEndedQuestion() : loss;
+        return loss.isEmpty() ? CloseDuringPrintQuestion()
+                              : QString(loss + u' ' + CloseDuringPrintQuestion());
+    };
+    const QMetaObject::Connection follow = connect(&print_runner_, &PrintRunner::idle, this,
+                                                   [&] { notifier_.UpdateQuestion(question()); });
+    const bool go_on =
+        notifier_.Confirm(windowTitle(), question(), Text(kGoOnAndClose), Text(kKeepAndCancel));
+    disconnect(follow);
+    return go_on;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -600,11 +609,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (print_runner_.Busy() && !close_after_print_ && !asked && !ConfirmStopPrint()) {
+        event->ignore();
+        return;
+    }
+    // Asked whether to cancel a print: it may have ended while the question was open.
     if (print_runner_.Busy()) {
         event->ignore();
-        if (close_after_print_ || (!asked && !ConfirmStopPrint())) return;
-        close_after_print_ = true;
-        print_runner_.Cancel(false);
+        if (!std::exchange(close_after_print_, true)) print_runner_.Cancel(false);
         return;
     }
     event->accept();
@@ -616,7 +628,7 @@ void MainWindow::CommitData(QSessionManager& manager) {
     const bool asked = RosterAtRisk();
     if ((!asked && !printing) || !manager.allowsInteraction()) return;
     bool go_on = !asked || ConfirmDiscardRoster();
-    if (go_on && printing && !asked) go_on = ConfirmStopPrint();
+    if (go_on && !asked) go_on = ConfirmStopPrint();
     manager.release();
     if (!go_on) manager.cancel();
 }

@@ -121,6 +121,9 @@ class MainWindow : public QWidget {
     bool ConfirmDiscardRoster();
     // Asks the user whether to close and stop the print under way.
     bool ConfirmStopPrint();
+    // Asks whether to close, losing `loss` (what closing loses; empty: nothing) and the print
+    // under way, if any; the question follows the print's end while it waits for its answer.
+    bool ConfirmClose(const QString& loss);
     // The desktop's logout: asks as a close does, where the session manager lets the program ask.
     void CommitData(QSessionManager& manager);
     void PlaceOnScreen();

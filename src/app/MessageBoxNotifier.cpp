@@ -28,12 +28,18 @@ class MessageBoxNotifier final : public UserNotifier {
         QPushButton* keep_button = box.addButton(keep, QMessageBox::RejectRole);
         box.setDefaultButton(keep_button);
         box.setEscapeButton(keep_button);
+        asking_ = &box;
         box.exec();
         return box.clickedButton() == go_on_button;
     }
 
+    void UpdateQuestion(const QString& question) override {
+        if (asking_ != nullptr) asking_->setText(question);
+    }
+
   private:
     QPointer<QWidget> parent_;
+    QPointer<QMessageBox> asking_;  // the question being asked
 };
 
 }  // namespace

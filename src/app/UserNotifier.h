@@ -19,6 +19,9 @@ class UserNotifier {
     // the user chose `go_on`.
     virtual bool Confirm(const QString& title, const QString& question, const QString& go_on,
                          const QString& keep) = 0;
+    // Changes what the question that Confirm is asking says, when what it is about changes while
+    // it waits for its answer; nothing when no question is asked.
+    virtual void UpdateQuestion(const QString& question) { static_cast<void>(question); }
 };
 
 // A notifier that shows a modal message box over `parent` (or the active window).

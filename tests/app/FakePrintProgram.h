@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -18,11 +19,16 @@ class FakePrintProgram {
   public:
     // Print `n` (from 0) keeps its roster in print-N.txt once it has read it whole, then runs the
     // shell commands set for it, else those set for every print; a print whose commands do not end
-    // it is kept by the queue as job n + 1, a page long.
+    // it is kept by the queue as job n + 1, a page long. Asked to withdraw a job left without a
+    // document, it runs the commands set for that; unless they end it, it notes "PRINTER JOB" in
+    // withdrawn.txt and says that the job is withdrawn.
     PrintRunner::Program program() const {
         return {QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
-                 QStringLiteral("n=$(ls \"$0\" | grep -c '^print-'); cat > \"$0/.taking-$$\"; "
+                 QStringLiteral("if [ \"$1\" = --withdraw ]; then "
+                                "if [ -f \"$0/step-withdraw\" ]; then . \"$0/step-withdraw\"; fi; "
+                                "echo \"$2 $3\" >> \"$0/withdrawn.txt\"; exit 19; fi; "
+                                "n=$(ls \"$0\" | grep -c '^print-'); cat > \"$0/.taking-$$\"; "
                                 "mv \"$0/.taking-$$\" \"$0/print-$n.txt\"; "
                                 "if [ -f \"$0/step-$n\" ]; then . \"$0/step-$n\"; "
                                 "elif [ -f \"$0/step-all\" ]; then . \"$0/step-all\"; fi; "
@@ -31,15 +37,13 @@ class FakePrintProgram {
                  folder_.path()}};
     }
     // Shell commands for print `n`, run after it has read its roster.
-    void Script(int n, const std::string& commands) {
-        QFile file(QDir(folder_.path()).filePath(QStringLiteral("step-%1").arg(n)));
-        if (file.open(QIODevice::WriteOnly)) file.write(commands.c_str());
+    void Script(int n, const std::string& commands) { WriteStep(QString::number(n), commands); }
+    // Shell commands for every try to withdraw a job left without a document.
+    void ScriptWithdraw(const std::string& commands) {
+        WriteStep(QStringLiteral("withdraw"), commands);
     }
     // Shell commands for every print that has none of its own.
-    void ScriptEvery(const std::string& commands) {
-        QFile file(QDir(folder_.path()).filePath(QStringLiteral("step-all")));
-        if (file.open(QIODevice::WriteOnly)) file.write(commands.c_str());
-    }
+    void ScriptEvery(const std::string& commands) { WriteStep(QStringLiteral("all"), commands); }
     // The rosters given, in the order of the prints.
     std::vector<std::string> Printed() const {
         std::vector<std::string> printed;
@@ -50,7 +54,19 @@ class FakePrintProgram {
         }
     }
 
+    // The jobs withdrawn, in order: "PRINTER JOB" each.
+    QStringList Withdrawn() const {
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("withdrawn.txt")));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
   private:
+    void WriteStep(const QString& name, const std::string& commands) {
+        QFile file(QDir(folder_.path()).filePath(QStringLiteral("step-") + name));
+        if (file.open(QIODevice::WriteOnly)) file.write(commands.c_str());
+    }
+
     QTemporaryDir folder_;
 };
 

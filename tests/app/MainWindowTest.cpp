@@ -336,6 +336,34 @@ TEST_F(MainWindowTest, ClosingWithARosterDuringAPrintAsksOnceAndSaysThePrintIsCa
     EXPECT_EQ(notifier_.questions.size(), 1u);
 }
 
+TEST_F(MainWindowTest, APrintThatEndsWhileTheCloseQuestionIsOpenNoLongerStopsTheClose) {
+    // Print n ends once the test has written the script of print n + 10.
+    print_program_.ScriptEvery(
+        "echo page 0 1; while [ ! -f \"$0/step-$((n + 10))\" ]; do sleep 0.02; done");
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "Chiudi" : "Annulla");
+        const int print = answer ? 1 : 0;
+        QTest::mouseClick(Get<QPushButton>("Command5"), Qt::LeftButton);
+        notifier_.questions.clear();
+        notifier_.updates.clear();
+        notifier_.answer = answer;
+        notifier_.while_asking = [this, print] {
+            print_program_.Script(print + 10, "end");
+            ASSERT_TRUE(WaitUntilIdle(print_runner_));
+        };
+        EXPECT_EQ(window_->close(), answer);
+        ASSERT_EQ(notifier_.questions.size(), 1u);
+        EXPECT_EQ(notifier_.questions[0].question,
+                  "La lista è ancora in stampa: chiudendo il programma la stampa verrà "
+                  "annullata.");
+        EXPECT_EQ(notifier_.updates,
+                  std::vector<QString>{
+                      "La stampa è terminata: chiudendo il programma non verrà più annullata."});
+        EXPECT_EQ(window_->isVisible(), !answer);
+        EXPECT_TRUE(notifier_.warnings.empty());
+    }
+}
+
 TEST(RosterBoxText, LineBreaksBecomeCrLfAndBack) {
     QPlainTextEdit box;
     box.setPlainText(RosterToBoxText("Razza\t Lvl.\r\n\r\nNANO\u00a0 x"));

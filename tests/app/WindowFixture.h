@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -29,7 +30,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace png::app::test {
 
-// Records every message and question; answers each question with `answer`.
+// Records every message and question, and what a question says instead while it is open;
+// answers each question with `answer`, once `while_asking` (if any) has run.
 class RecordingNotifier final : public UserNotifier {
   public:
     void Warn(const QString& title, const QString& text) override {
@@ -38,8 +40,12 @@ class RecordingNotifier final : public UserNotifier {
     bool Confirm(const QString& title, const QString& question, const QString& go_on,
                  const QString& keep) override {
         questions.push_back({title, question, go_on, keep});
+        if (while_asking) while_asking();
         return answer;
     }
+    void UpdateQuestion(const QString& question) override { updates.push_back(question); }
+    std::function<void()> while_asking;
+    std::vector<QString> updates;
     std::vector<std::pair<QString, QString>> warnings;
     struct Question {
         QString title, question, go_on, keep;

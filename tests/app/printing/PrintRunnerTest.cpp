@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
@@ -30,6 +34,11 @@ const QString kMayPrint = QStringLiteral(
     "Il programma di stampa si è interrotto per un errore mentre inviava la "
     "lista: potrebbe essere stampata comunque. Controllare la coda di stampa prima "
     "di ristamparla.");
+
+const QString kLeftJob9 = QStringLiteral(
+    "Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, che non "
+    "verrà stampata. Il lavoro 9 è rimasto in coda senza documento: il programma, se resta aperto, "
+    "lo toglierà dalla coda appena il servizio di stampa risponderà di nuovo.");
 
 struct Runner {
     explicit Runner(std::chrono::milliseconds limit = 2s)
@@ -98,17 +107,21 @@ TEST(PrintRunner, EachEndIsToldForWhatItMeansForThePrintQueue) {
         {"document half sent, job withdrawn", "echo sending; echo job 9; exit 15",
          QStringLiteral("Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la "
                         "lista, e il lavoro 9 è stato tolto dalla coda.")},
-        {"document half sent, service gone", "echo sending; echo job 9; exit 16",
-         QStringLiteral("Stampa non riuscita: il servizio di stampa si è interrotto mentre "
-                        "riceveva la lista, che non verrà stampata. Il lavoro 9 è rimasto in coda "
-                        "senza documento.")},
+        {"document half sent, service gone", "echo sending; echo job 9; exit 16", kLeftJob9},
         {"receipt not confirmed", "echo sending; echo job 9; exit 17",
          QStringLiteral("Il servizio di stampa ha ricevuto la lista (lavoro 9) ma non ha "
                         "confermato: potrebbe stamparla comunque. Controllare la coda di stampa "
                         "prima di ristamparla.")},
-        {"job lost", "echo sending; echo job 9; exit 18",
-         QStringLiteral("Stampa non riuscita: il servizio di stampa ha perso il lavoro 9, e la "
-                        "lista non è stata stampata.")},
+        {"job stopped by the service", "echo sending; echo job 9; exit 18",
+         QStringLiteral("Il servizio di stampa ha fermato il lavoro 9: la lista non è stata "
+                        "stampata, ma lo sarà se il lavoro viene ripreso. Controllare la coda di "
+                        "stampa prima di ristamparla.")},
+        {"job aborted by the service", "echo sending; echo job 9; exit 22",
+         QStringLiteral("Stampa non riuscita: il servizio di stampa ha interrotto il lavoro 9 per "
+                        "un errore, e la lista non è stata stampata.")},
+        {"job cancelled by someone else", "echo sending; echo job 9; exit 23",
+         QStringLiteral("Stampa non riuscita: il lavoro 9 è stato annullato nel servizio di "
+                        "stampa, e la lista non è stata stampata.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,7 +192,15 @@ TEST(PrintRunner, ALongPrintShowsItsProgressAndItsCancelButtonCancels) {
         60'000));
     QProgressDialog* progress = r.runner.progressWindow();
     EXPECT_FALSE(progress->isModal());
-    EXPECT_EQ(progress->windowTitle(), QStringLiteral("Finestra"));
+    // A title that a title bar shows whole. Where the title bar's buttons and margins took half
+    // the window's width, "Generatore Automatico PNG Tavro" was cut: a title, in a bold face a
+    // fifth larger than the window's, fits in the other half.
+    EXPECT_EQ(progress->windowTitle(), QStringLiteral("Stampa dell'elenco"));
+    QFont title_font = progress->font();
+    title_font.setBold(true);
+    title_font.setPixelSize(QFontInfo(progress->font()).pixelSize() * 6 / 5);
+    EXPECT_LE(QFontMetrics(title_font).horizontalAdvance(progress->windowTitle()),
+              progress->width() / 2);
     // From the first second: how far the lines are laid out.
     EXPECT_EQ(progress->findChild<QLabel*>()->text(),
               QStringLiteral("Impaginazione della lista: riga 512 di 2.006"));
@@ -324,6 +345,51 @@ TEST(PrintRunner, APrintTheQueueKeepsSaysSoInANoteThatTakesNoFocusAndCloses) {
     ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
     EXPECT_TRUE(QTest::qWaitFor([note] { return !note->isVisible(); }, 60'000));
     EXPECT_TRUE(r.Messages().empty());
+}
+
+TEST(PrintRunner, AJobLeftWithoutADocumentIsWithdrawnByItsNumberOnceTheServiceAnswers) {
+    // Tried again after a while, or at the latest with the next print.
+    for (const bool next_print : {false, true}) {
+        SCOPED_TRACE(next_print ? "with the next print" : "tried again");
+        Runner r;
+        r.runner.SetWithdrawEvery(next_print ? std::chrono::milliseconds(1h) : 50ms);
+        std::vector<int> gone;
+        QObject::connect(&r.runner, &PrintRunner::leftJobGone,
+                         [&](int job) { gone.push_back(job); });
+        r.program.Script(0, "echo printer lista; echo sending; echo job 9; exit 16");
+        // The service answers once the test has written the script of print 9.
+        r.program.ScriptWithdraw("[ -f \"$0/step-9\" ] || exit 12");
+        r.runner.Print("A");
+        ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
+        EXPECT_EQ(r.Messages(), std::vector<QString>{kLeftJob9});
+        EXPECT_EQ(r.runner.leftJobs(), std::vector<int>{9});
+
+        r.program.Script(9, "back");
+        if (next_print) r.runner.Print("B");
+        ASSERT_TRUE(QTest::qWaitFor([&r] { return r.runner.leftJobs().empty(); }, 60'000));
+        EXPECT_EQ(gone, std::vector<int>{9});
+        EXPECT_EQ(r.program.Withdrawn(), QStringList{QStringLiteral("lista 9")});
+        ASSERT_NE(r.runner.note(), nullptr);
+        EXPECT_EQ(r.runner.note()->text(),
+                  QStringLiteral(
+                      "Il lavoro 9, rimasto senza documento, non è più nella coda di stampa."));
+        EXPECT_EQ(r.Messages().size(), 1u);
+        ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
+    }
+
+    // The service answers, and keeps the job: the user is told, and it is not asked again.
+    Runner r;
+    r.runner.SetWithdrawEvery(10ms);
+    r.program.Script(0, "echo printer lista; echo sending; echo job 9; exit 16");
+    r.program.ScriptWithdraw("exit 20");
+    r.runner.Print("A");
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&r] { return r.runner.leftJobs().empty(); }, 60'000));
+    EXPECT_EQ(r.Messages(),
+              (std::vector<QString>{kLeftJob9,
+                                    QStringLiteral("Il servizio di stampa non ha tolto dalla coda "
+                                                   "il lavoro 9, rimasto senza documento: va tolto "
+                                                   "a mano dalla coda di stampa.")}));
 }
 
 TEST(PrintRunner, AProgramThatCannotStartIsToldAndTheNextPressTriesAgain) {

@@ -2,21 +2,29 @@
 // a game master would; used by the end-to-end printing test with its private CUPS server. Prints
 // one JSON object on standard output:
 //   {"messages": [...], "notes": [...], "jobs": [...], "pages": N, "answer_ms": T,
-//    "longest_gap_ms": G, "roster_kept": true}
+//    "longest_gap_ms": G, "roster_kept": true, "questions": [...], "closed": false,
+//    "withdrawn": [[JOB, M], ...]}
 // messages: what the user was told; notes: the notes of prints the queue keeps; jobs: the numbers
 // the print service gave; pages: the most pages a print reported; answer_ms: from the
 // kill or the cancel to the message (-1 without either); longest_gap_ms: the longest the window's
 // event loop was held meanwhile; roster_kept: the roster box and the engine still hold the last
-// roster, byte for byte.
+// roster, byte for byte; questions: what the close question said when it was asked, then what it
+// said instead when it changed; closed: whether the window closed; withdrawn: each job left
+// without a document that is no longer in the queue, in order, with the number of messages the
+// user had been given by then.
 //
 // Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS]
-//                            [--service PID (--stop-service-at layout|job | --cancel-at-job)]
-//                            [--linger MS] ROSTER...
+//                            [--service PID (--stop-service-at layout|job | --cancel-at-job |
+//                                            --close-at-job)]
+//                            [--withdraw-every MS] [--linger MS] ROSTER...
 // SIGNAL is a number; --at counts the pages painted (a cancel waits for the progress window too).
 // PID is the print service's: it is stopped (SIGTERM) once the first lines are laid out, or killed
 // once its job exists (paused first, so that the document is still on its way); --cancel-at-job
-// pauses it while the user cancels, once the job exists, and lets it go on. --linger keeps the
-// window MS more milliseconds at the end, for a look at it.
+// pauses it while the user cancels, once the job exists, and lets it go on; --close-at-job pauses
+// it while the user closes the window, once the job exists, lets it go on once the close question
+// shows, and answers "Chiudi" once the question has changed. --withdraw-every tries again every MS
+// milliseconds to withdraw a job left without a document, and waits until it is no longer in the
+// queue. --linger keeps the window MS more milliseconds at the end, for a look at it.
 // Exit status 0 when it ran, 2 on bad usage.
 #include <signal.h>
 
@@ -25,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,7 +43,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Scenario.h"
@@ -51,11 +62,27 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] "
-        "[--limit MS] [--service PID (--stop-service-at layout|job | --cancel-at-job)] "
-        "[--linger MS] ROSTER...\n",
+        "[--limit MS] [--service PID (--stop-service-at layout|job | --cancel-at-job | "
+        "--close-at-job)] [--withdraw-every MS] [--linger MS] ROSTER...\n",
         stderr);
     return 2;
 }
+
+// Keeps what the user is told; asks the window's questions in its real message boxes.
+class DriverNotifier final : public png::app::UserNotifier {
+  public:
+    void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
+    bool Confirm(const QString& title, const QString& question, const QString& go_on,
+                 const QString& keep) override {
+        return boxes_->Confirm(title, question, go_on, keep);
+    }
+    void UpdateQuestion(const QString& question) override { boxes_->UpdateQuestion(question); }
+
+    std::vector<QString> warnings;
+
+  private:
+    std::unique_ptr<png::app::UserNotifier> boxes_ = png::app::MakeMessageBoxNotifier(nullptr);
+};
 
 }  // namespace
 
@@ -67,6 +94,8 @@ int main(int argc, char** argv) {
     pid_t service = 0;
     std::string stop_service_at;
     bool cancel_at_job = false;
+    bool close_at_job = false;
+    int withdraw_every_ms = 0;
     int linger_ms = 0;
     std::vector<std::string> rosters;
     for (int i = 1; i < argc; ++i) {
@@ -86,6 +115,10 @@ int main(int argc, char** argv) {
             linger_ms = std::atoi(argv[++i]);
         } else if (arg == "--cancel-at-job") {
             cancel_at_job = true;
+        } else if (arg == "--close-at-job") {
+            close_at_job = true;
+        } else if (arg == "--withdraw-every" && has_value) {
+            withdraw_every_ms = std::atoi(argv[++i]);
         } else if (arg == "--limit" && has_value) {
             limit_ms = std::atoi(argv[++i]);
         } else {
@@ -102,9 +135,11 @@ int main(int argc, char** argv) {
     png::app::SetUpAppearance(app);
     png::MersenneRandomSource random;
     png::Engine engine(random);
-    png::app::test::RecordingNotifier notifier;
+    DriverNotifier notifier;
     png::app::PrintRunner runner({QStringLiteral(PNG_PRINT_PROGRAM), {}},
                                  std::chrono::milliseconds(limit_ms), notifier);
+    if (withdraw_every_ms > 0)
+        runner.SetWithdrawEvery(std::chrono::milliseconds(withdraw_every_ms));
     png::app::MainWindow window(engine, runner, notifier);
     png::app::ShowForScenario(window);
     auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("RTBox1"));
@@ -115,6 +150,27 @@ int main(int argc, char** argv) {
     QElapsedTimer since_stop;
     std::vector<int> jobs;
     bool service_touched = false;
+    std::vector<QString> questions;
+    // Answers the close question once it has changed, letting the paused service go on once it
+    // shows; the question's own event loop runs this.
+    QTimer answer_close;
+    QObject::connect(&answer_close, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (questions.empty()) {
+            questions.push_back(box->text());
+            ::kill(service, SIGCONT);
+        } else if (box->text() != questions.back()) {
+            questions.push_back(box->text());
+            answer_close.stop();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Chiudi")) button->click();
+            }
+        }
+    });
+    std::vector<std::pair<int, std::size_t>> withdrawn;
+    QObject::connect(&runner, &png::app::PrintRunner::leftJobGone,
+                     [&](int job) { withdrawn.emplace_back(job, notifier.warnings.size()); });
     using Stage = png::app::PrintRunner::Progress::Stage;
     QObject::connect(&runner, &png::app::PrintRunner::progressed, [&] {
         const png::app::PrintRunner::Progress& progress = runner.progress();
@@ -135,6 +191,11 @@ int main(int argc, char** argv) {
                 ::kill(service, SIGSTOP);
                 QTest::qWait(200);
                 ::kill(service, SIGKILL);
+            } else if (close_at_job && at_job) {
+                service_touched = true;
+                ::kill(service, SIGSTOP);
+                answer_close.start(10);
+                QTimer::singleShot(0, &window, &QWidget::close);
             } else if (cancel_at_job && at_job) {
                 service_touched = true;
                 ::kill(service, SIGSTOP);
@@ -174,7 +235,7 @@ int main(int argc, char** argv) {
     }
     since_tick.start();
     ticks.start(10);
-    while (runner.Busy()) {
+    while (runner.Busy() || (withdraw_every_ms > 0 && !runner.leftJobs().empty())) {
         QTest::qWait(10);
         QDialog* progress = runner.progressWindow();
         if (cancel && !since_stop.isValid() && done >= at_page && progress != nullptr &&
@@ -193,7 +254,7 @@ int main(int argc, char** argv) {
     std::string out = "{\"messages\": [";
     for (std::size_t i = 0; i < notifier.warnings.size(); ++i) {
         if (i > 0) out += ", ";
-        out += png::app::JsonString(notifier.warnings[i].second);
+        out += png::app::JsonString(notifier.warnings[i]);
     }
     const auto json_list = [](const auto& items, auto text) {
         std::string list;
@@ -206,7 +267,17 @@ int main(int argc, char** argv) {
     out += ", \"pages\": " + std::to_string(pages) +
            ", \"answer_ms\": " + std::to_string(answer_ms) +
            ", \"longest_gap_ms\": " + std::to_string(longest_gap) +
-           ", \"roster_kept\": " + (kept ? "true" : "false") + "}\n";
+           ", \"roster_kept\": " + (kept ? "true" : "false");
+    out += ", \"questions\": " +
+           json_list(questions, [](const QString& text) { return png::app::JsonString(text); });
+    out += std::string(", \"closed\": ") + (window.isVisible() ? "false" : "true");
+    out += ", \"withdrawn\": " +
+           json_list(withdrawn,
+                     [](const auto& gone) {
+                         return "[" + std::to_string(gone.first) + ", " +
+                                std::to_string(gone.second) + "]";
+                     }) +
+           "}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

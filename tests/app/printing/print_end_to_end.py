@@ -4,7 +4,10 @@ and checks the PDF that the queue writes: every line on paper, a left margin of 
 font, TAB columns lined up, wide lines wrapped with a hanging indent, a long roster spread over
 pages with its header row repeated and its pages numbered; 40,000 rows printed whole on a busy
 machine; the print program killed midway and a cancel, which leave no job and one message; and the
-messages when there is no default printer, the queue refuses jobs, the server is silent or gone.
+messages when there is no default printer, the queue refuses jobs, the server is silent or gone;
+a close asked during a print that then ends; a job left without a document, withdrawn once the
+server is back; and a job that the server no longer lists (PreserveJobHistory No), or says someone
+cancelled, once it took it.
 
 Usage: print_end_to_end.py PRINT_WINDOW_DRIVER [--keep] [--rows N]
 --keep: keep the files, PDFs included; --rows: the long roster's rows (default 40,000; fewer for
@@ -55,12 +58,28 @@ def withdrawn(job):
     return f"Stampa annullata: il lavoro {job} è stato tolto dalla coda di stampa."
 
 
-def stopped_while_sending(job):
-    """What the user may be told when the service stops while it takes job `job`'s document."""
-    return {f"Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, "
-            f"che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento.",
-            f"Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il "
-            f"lavoro {job} è stato tolto dalla coda."}
+def left_without_document(job):
+    return (f"Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, "
+            f"che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento: il "
+            "programma, se resta aperto, lo toglierà dalla coda appena il servizio di stampa "
+            "risponderà di nuovo.")
+
+
+def abandoned(job):
+    return (f"Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il "
+            f"lavoro {job} è stato tolto dalla coda.")
+
+
+def cancelled_by_others(job):
+    return (f"Stampa non riuscita: il lavoro {job} è stato annullato nel servizio di stampa, e la "
+            "lista non è stata stampata.")
+
+
+CLOSE_DURING_PRINT = ("La lista è ancora in stampa: chiudendo il programma la stampa verrà "
+                      "annullata.")
+PRINT_ENDED = "La stampa è terminata: chiudendo il programma non verrà più annullata."
+DISCARD_ROSTER = ("L'elenco dei PNG non è salvato da nessuna parte: chiudendo il programma andrà "
+                  "perso.")
 
 
 def unconfirmed(job):
@@ -158,8 +177,10 @@ def traversable_base():
 
 
 class Server:
-    def __init__(self, root):
+    def __init__(self, root, settings=""):
+        """`settings`: lines added to the server's cupsd.conf."""
         self.root = root
+        self.settings = settings
         self.etc = os.path.join(root, "etc")
         self.log = os.path.join(root, "log")
         private = os.path.join(root, "private")
@@ -209,6 +230,7 @@ WebInterface No
 LogLevel info
 DefaultPaperSize Letter
 ErrorPolicy abort-job
+DirtyCleanInterval 0
 <Location />
   Order allow,deny
   Allow all
@@ -219,7 +241,7 @@ ErrorPolicy abort-job
     Allow all
   </Limit>
 </Policy>
-""")
+""" + self.settings)
 
     def start(self):
         environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": "C"}
@@ -256,10 +278,11 @@ ErrorPolicy abort-job
             output = self.process.stdout.read().decode(errors="replace")
         return output + self.error_log()
 
-    def error_log(self):
+    def error_log(self, lines=30):
+        """The last `lines` lines of the server's log (None: all of it)."""
         try:
             with open(os.path.join(self.log, "error_log"), errors="replace") as f:
-                return "".join(f.readlines()[-30:])
+                return "".join(f.readlines()[-lines if lines else 0:])
         except OSError:
             return ""
 
@@ -286,6 +309,20 @@ ErrorPolicy abort-job
 
     def jobs(self, which):
         return self.client(["lpstat", "-W", which, "-o", QUEUE]).stdout.splitlines()
+
+    def add_queue(self):
+        """The queue QUEUE, printing to the file self.output through the generic PDF printer."""
+        ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
+                    if os.path.exists(os.path.join(folder, PPD_NAME))), None)
+        model = ["-P", ppd]
+        if ppd is None:
+            models = self.client(["lpinfo", "-m"]).stdout.splitlines()
+            found = [m.split()[0] for m in models if PPD_NAME in m]
+            if not found:
+                skip(f"no {PPD_NAME} (cups-filters) on this machine")
+            model = ["-m", found[0]]
+        self.client(["lpadmin", "-p", QUEUE, "-E", "-v", "file://" + self.output, *model,
+                     "-o", "PageSize=Letter"])
 
     def wait_for_jobs(self, timeout=30):
         deadline = time.monotonic() + timeout
@@ -706,15 +743,26 @@ def check_service_stopped(server, helper):
     check(job_ids(server, "all") == jobs, "service stopped while laying out: a job was made")
 
     # The service is paused once the window hears of the job, and may have taken the whole
-    # document by then: a few tries, until it is stopped with the document on its way.
+    # document by then: a few tries, until it is stopped with the document on its way. The window
+    # stays, trying every 200 ms to withdraw a job left without a document, while the service is
+    # started again.
     for attempt in range(6):
-        report, _ = run_driver(server, helper, [path], "--service", str(server.process.pid),
-                               "--stop-service-at", "job")
+        driver = subprocess.Popen([helper, "--service", str(server.process.pid),
+                                   "--stop-service-at", "job", "--withdraw-every", "200", path],
+                                  env=server.client_environment(), stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE)
+        try:
+            server.process.wait(timeout=60)
+            before = output_state(server)
+            restart(server)
+            out, err = driver.communicate(timeout=120)
+        finally:
+            driver.kill()
+        check(driver.returncode == 0, f"the driver failed ({driver.returncode}): "
+              f"{out.decode()}{err.decode()}")
+        report = json.loads(out.decode())
         check(len(report["jobs"]) == 1, f"service stopped while sending: jobs {report['jobs']!r}")
         job = report["jobs"][0]
-        server.process.wait(timeout=30)
-        before = output_state(server)
-        restart(server)
         if (report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)]) or (
                 report["messages"] == [unconfirmed(job)] and report["notes"] == []):
             # Taken whole before the stop, as the note says; or sent whole, and the stop came
@@ -723,20 +771,175 @@ def check_service_stopped(server, helper):
             if job in job_ids(server, "not-completed"):
                 server.client(["cancel", str(job)])
             continue
-        check(len(report["messages"]) == 1 and report["messages"][0] in stopped_while_sending(job),
-              f"service stopped while sending: the user was told {report['messages']!r}")
         check(report["notes"] == [], f"service stopped while sending: notes {report['notes']!r}")
+        if report["messages"] == [abandoned(job)]:
+            break
+        check(report["messages"] == [left_without_document(job)],
+              f"service stopped while sending: the user was told {report['messages']!r}")
+        # Withdrawn by the window once the service was back, after the message that said it would
+        # be, and by its number.
+        check(report["withdrawn"] == [[job, 1]],
+              f"job {job} left without a document: withdrawn {report['withdrawn']!r}")
+        check(job not in job_ids(server, "not-completed"), f"job {job} is still in the queue")
+        canceled = f"[Job {job}] Canceled by"
+        check(canceled in server.error_log(None) or job not in job_ids(server, "all"),
+              f"job {job} ended, but was not withdrawn:\n{server.error_log()}")
         time.sleep(1)
         # Whatever part of the document the killed service had written down, the restarted one
         # never prints it.
         check(output_state(server) == before,
               "service stopped while sending: something was printed after the restart")
-        if job in job_ids(server, "not-completed"):
-            server.client(["cancel", str(job)])
         break
     else:
         raise Failure("the print service took the whole document before every stop")
-    print(f"checked: the print service stopped while laying out and while taking job {job}")
+    print(f"checked: the print service stopped while laying out and while taking job {job}, "
+          f"then {report['messages']!r}, withdrawn {report['withdrawn']!r}")
+
+
+def check_close_during_a_print_that_ends(server, helper):
+    """The window is closed during a print, which ends while the close question is open: the
+    question then says what holds, "Chiudi" closes the window at once, and the print is delivered,
+    not cancelled. The service is paused from the job's creation until the question shows."""
+    cases = [("the header alone", header_row(), [CLOSE_DURING_PRINT, PRINT_ENDED]),
+             ("a character", header_row() + "\r\n" + character_row(0),
+              [DISCARD_ROSTER + " " + CLOSE_DURING_PRINT, DISCARD_ROSTER])]
+    for what, roster, questions in cases:
+        report = print_roster(server, helper, roster, "close-" + what.replace(" ", "-"),
+                              "--service", str(server.process.pid), "--close-at-job")
+        check(len(report["jobs"]) == 1, f"close during a print, {what}: jobs {report['jobs']!r}")
+        job = report["jobs"][0]
+        check(report["questions"] == questions,
+              f"close during a print, {what}: the question said {report['questions']!r}")
+        check(report["closed"], f"close during a print, {what}: the window stayed")
+        check(report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)],
+              f"close during a print, {what}: messages {report['messages']!r}, notes "
+              f"{report['notes']!r}")
+        server.wait_for_jobs()
+        check(job in job_ids(server, "completed") and
+              f"[Job {job}] Canceled by" not in server.error_log(None),
+              f"close during a print, {what}: job {job} did not print")
+    print("checked: a close asked during a print that then ends, with and without a roster")
+
+
+class HeldJobQuestions:
+    """A way to the print server `server` that holds the questions about jobs (IPP Get-Jobs) until
+    `ready()` is true, as a slow link would, while the real server goes on with the jobs. `held`:
+    for each question held, whether `ready()` came true before the limit."""
+    GET_JOBS = re.compile(rb"\x02\x00\x00\x0a.{4}\x01\x47\x00\x12attributes-charset", re.S)
+
+    def __init__(self, server, ready, limit=60):
+        self.path = os.path.join(server.root, "private", "held.sock")
+        self.upstream = server.socket
+        self.ready = ready
+        self.limit = limit
+        self.held = []
+        self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.listener.bind(self.path)
+        self.listener.listen(16)
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                client = self.listener.accept()[0]
+            except OSError:
+                return
+            upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            upstream.connect(self.upstream)
+            threading.Thread(target=self.pump, args=(client, upstream, True), daemon=True).start()
+            threading.Thread(target=self.pump, args=(upstream, client, False), daemon=True).start()
+
+    def pump(self, source, target, hold):
+        tail = b""
+        try:
+            while True:
+                data = source.recv(65536)
+                if not data:
+                    break
+                if hold and self.GET_JOBS.search(tail + data):
+                    self.held.append(self.wait())
+                    tail = b""
+                else:
+                    tail = data[-64:]
+                target.sendall(data)
+        except OSError:
+            pass
+        finally:
+            try:
+                target.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
+
+    def wait(self):
+        deadline = time.monotonic() + self.limit
+        while time.monotonic() < deadline:
+            if self.ready():
+                return True
+            time.sleep(0.05)
+        return False
+
+    def close(self):
+        self.listener.shutdown(socket.SHUT_RDWR)
+        self.listener.close()
+
+
+def print_with_held_question(server, helper, roster, name, ready):
+    """Prints `roster` with the print program's question about its job held until `ready()`."""
+    way = HeldJobQuestions(server, ready)
+    environment = server.client_environment()
+    environment["CUPS_SERVER"] = way.path
+    try:
+        # The time limit must outlast the job held.
+        report = run_driver(server, helper, [write_roster(server, roster, name)],
+                            "--limit", str(way.limit * 1000 + 10_000), environment=environment,
+                            timeout=way.limit + 60)[0]
+    finally:
+        way.close()
+    check(way.held == [True], f"{name}: the question about the job was held {way.held!r}")
+    return report
+
+
+def check_job_cancelled_by_someone_else(server, helper):
+    """A job cancelled by someone else once the server took it: the user is told so, on the
+    server's own word."""
+    server.client(["cupsdisable", QUEUE])
+    try:
+        def cancelled():
+            for job in job_ids(server, "not-completed"):
+                server.client(["cancel", str(job)])
+            return not job_ids(server, "not-completed")
+        report = print_with_held_question(server, helper, header_row(), "cancelled-by-others",
+                                          cancelled)
+    finally:
+        server.client(["cupsenable", QUEUE])
+    check(len(report["jobs"]) == 1, f"a job cancelled by someone else: jobs {report['jobs']!r}")
+    job = report["jobs"][0]
+    check(report["messages"] == [cancelled_by_others(job)] and report["notes"] == [],
+          f"a job cancelled by someone else: messages {report['messages']!r}, notes "
+          f"{report['notes']!r}")
+    print(f"checked: job {job} cancelled by someone else once taken, and told so")
+
+
+def check_no_job_history(helper, root):
+    """A server that keeps no history of finished jobs (PreserveJobHistory No) no longer lists a
+    job once it has printed it: such a job, which the server took, is told as delivered."""
+    server = Server(os.path.join(root, "no-history"), settings="PreserveJobHistory No\n")
+    try:
+        check(server.start(), "the server without job history did not start:\n"
+              + server.startup_output())
+        server.add_queue()
+        server.client(["lpadmin", "-d", QUEUE])
+        report = print_with_held_question(server, helper, header_row(), "no-history",
+                                          lambda: not server.jobs("all"))
+        check(len(report["jobs"]) == 1, f"no job history: jobs {report['jobs']!r}")
+        job = report["jobs"][0]
+        check(report["messages"] == [] and report["notes"] == [delivered(report["pages"], job)],
+              f"no job history: messages {report['messages']!r}, notes {report['notes']!r}")
+        check(os.path.getsize(server.output) > 0, "no job history: nothing was printed")
+    finally:
+        server.stop()
+    print(f"checked: job {job}, printed and no longer listed by a server without job history, "
+          "told as delivered")
 
 
 def too_late(job):
@@ -799,21 +1002,10 @@ def check_two_windows_and_an_older_job(server, helper, tries=4):
 
 
 def run(helper, server):
-    ppd = next((os.path.join(folder, PPD_NAME) for folder in PPD_FOLDERS
-                if os.path.exists(os.path.join(folder, PPD_NAME))), None)
     if not server.start():
         skip("cupsd could not start:\n" + server.startup_output())
     print(f"private CUPS server at {server.socket}")
-
-    model = ["-P", ppd]
-    if ppd is None:
-        models = server.client(["lpinfo", "-m"]).stdout.splitlines()
-        found = [m.split()[0] for m in models if PPD_NAME in m]
-        if not found:
-            skip(f"no {PPD_NAME} (cups-filters) on this machine")
-        model = ["-m", found[0]]
-    server.client(["lpadmin", "-p", QUEUE, "-E", "-v", "file://" + server.output, *model,
-                   "-o", "PageSize=Letter"])
+    server.add_queue()
 
     # A printer, but none chosen as the default: nothing is printed anywhere.
     result = print_roster(server, helper, header_row(), "no-default")
@@ -861,6 +1053,9 @@ def run(helper, server):
     check_silent_server(server, helper)
     check_wrapped_rows_at_page_ends(server, helper)
     check_two_windows_and_an_older_job(server, helper)
+    check_close_during_a_print_that_ends(server, helper)
+    check_job_cancelled_by_someone_else(server, helper)
+    check_no_job_history(helper, server.root)
     check_service_stopped(server, helper)
 
     # The server stops: no print service at all.

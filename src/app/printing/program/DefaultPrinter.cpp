@@ -1,4 +1,5 @@
-// The default printer as CUPS has it, and the print program's one job on it.
+// The default printer as CUPS has it, the print program's one job on it, and the withdrawal of a
+// job that a print left without a document.
 #include "app/printing/program/DefaultPrinter.h"
 
 #include <cups/cups.h>
@@ -104,7 +105,7 @@ Status DefaultPrinter::Print(const QByteArray& pdf, const QByteArray& title, con
         if (ServiceGone()) return Status::kUnconfirmed;
         return Withdraw(job, Status::kAbandoned, Status::kIncomplete);
     }
-    if (!StillHas(job)) return Status::kLost;
+    if (const Status said = Said(job); said != Status::kPrinted) return said;
     step(print_line::kQueued, {job});
     if (cancel_asked()) return Withdraw(job, Status::kWithdrawn, Status::kNotWithdrawn);
     return Status::kPrinted;
@@ -119,17 +120,40 @@ Status DefaultPrinter::Withdraw(int job, Status withdrawn, Status otherwise) {
     return cupsCancelJob2(http_, dest_->name, job, 0) == IPP_STATUS_OK ? withdrawn : otherwise;
 }
 
-// Only a plain answer counts: a service gone since keeps the job on its disk.
-bool DefaultPrinter::StillHas(int job) {
+// Only CUPS' own word on the job counts as a failure. A job it no longer lists has left the queue,
+// most likely printed: a service that keeps no history of finished jobs, or one past its MaxJobs,
+// lists them no more. A question left unanswered says nothing either.
+Status DefaultPrinter::Said(int job) {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(http_, &jobs, dest_->name, 1, CUPS_WHICHJOBS_ALL);
-    cups_job_t* const end = jobs + std::max(count, 0);
+    const int count = std::max(cupsGetJobs2(http_, &jobs, dest_->name, 1, CUPS_WHICHJOBS_ALL), 0);
     const cups_job_t* it =
-        std::find_if(jobs, end, [job](const cups_job_t& j) { return j.id == job; });
-    const bool has = count < 0 || (it != end && it->state != IPP_JSTATE_CANCELED &&
-                                   it->state != IPP_JSTATE_ABORTED);
-    cupsFreeJobs(std::max(count, 0), jobs);
-    return has;
+        std::find_if(jobs, jobs + count, [job](const cups_job_t& j) { return j.id == job; });
+    const ipp_jstate_t state = it != jobs + count ? it->state : IPP_JSTATE_PENDING;
+    cupsFreeJobs(count, jobs);
+    switch (state) {
+        case IPP_JSTATE_STOPPED:
+            return Status::kJobStopped;
+        case IPP_JSTATE_ABORTED:
+            return Status::kJobAborted;
+        case IPP_JSTATE_CANCELED:
+            return Status::kJobCancelled;
+        default:
+            return Status::kPrinted;
+    }
+}
+
+Status WithdrawLeftJob(const char* printer, int job) {
+    _http_s* http = Connect();
+    if (http == nullptr) return Status::kNoService;
+    const ipp_status_t answer = cupsCancelJob2(http, printer, job, 0);
+    httpClose(http);
+    // A job already ended, or unknown to a service that lost it while it stopped, is no longer
+    // in the queue either.
+    if (answer == IPP_STATUS_OK || answer == IPP_STATUS_ERROR_NOT_FOUND ||
+        answer == IPP_STATUS_ERROR_NOT_POSSIBLE) {
+        return Status::kWithdrawn;
+    }
+    return ServiceGone() ? Status::kNoService : Status::kNotWithdrawn;
 }
 
 }  // namespace png::app

@@ -1,5 +1,5 @@
 // The default printer as CUPS has it, and the print program's one job on it, known by the number
-// CUPS gives it.
+// CUPS gives it; and the withdrawal of a job that a print left without a document.
 #pragma once
 
 #include <QByteArray>
@@ -34,20 +34,26 @@ class DefaultPrinter {
 
     // Creates one job named `title`, hands `pdf` over as its only document and closes it,
     // checking every answer of CUPS, and telling print_line's kJob, kSent and kQueued to `step`;
-    // then asks CUPS whether it still has the job. Returns kPrinted once the queue keeps the whole
-    // job. A document not taken whole, or a cancel found by `cancel_asked` meanwhile, withdraws
-    // the job by its number (kAbandoned, kWithdrawn), or says that the job was left without a
-    // document (kIncomplete) where CUPS could not be told.
+    // then asks CUPS what became of the job. Returns kPrinted once CUPS confirmed the whole job
+    // and did not say that it stopped, aborted or cancelled it (kJobStopped, kJobAborted,
+    // kJobCancelled). A document not taken whole, or a cancel found by `cancel_asked` meanwhile,
+    // withdraws the job by its number (kAbandoned, kWithdrawn), or says that the job was left
+    // without a document (kIncomplete) where CUPS could not be told.
     PrintOutcome Print(const QByteArray& pdf, const QByteArray& title, const PrintStep& step,
                        const std::function<bool()>& cancel_asked);
 
   private:
     PrintOutcome Withdraw(int job, PrintOutcome withdrawn, PrintOutcome otherwise);
-    bool StillHas(int job);
+    PrintOutcome Said(int job);
 
     _http_s* http_ = nullptr;
     cups_dest_s* dest_ = nullptr;
     PrintOutcome status_ = PrintOutcome::kNoService;
 };
+
+// Withdraws job `job` of `printer`, left in the queue without a document, over a connection of its
+// own: kWithdrawn once the queue no longer has the job (withdrawn now, or already gone),
+// kNoService while the print service does not answer, kNotWithdrawn when it answers and keeps it.
+PrintOutcome WithdrawLeftJob(const char* printer, int job);
 
 }  // namespace png::app

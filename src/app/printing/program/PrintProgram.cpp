@@ -1,7 +1,8 @@
 // generatore-png-stampa: prints the roster text read on standard input on the default printer,
-// telling the window each step on standard output (see PrintProtocol.h). A program of its own, so
-// that whatever happens in the print stack (a crash, a hang, a print server that never answers)
-// costs the window nothing: the window watches it, and stops it at its time limit or on cancel.
+// telling the window each step on standard output, or withdraws a job that a print left without a
+// document (see PrintProtocol.h). A program of its own, so that whatever happens in the print
+// stack (a crash, a hang, a print server that never answers) costs the window nothing: the window
+// watches it, and stops it at its time limit or on cancel.
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <iostream>
 #include <iterator>
@@ -53,8 +55,16 @@ int main(int argc, char** argv) {
     // Ends with the window that started it: no print runs on unwatched.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     signal(SIGPIPE, SIG_IGN);
+    if (argc == 4 && std::string_view(argv[1]) == "--withdraw") {
+        const int job = std::atoi(argv[3]);
+        if (job <= 0) return Exit(PrintOutcome::kBadInput);
+        return Exit(png::app::WithdrawLeftJob(argv[2], job));
+    }
     if (argc != 1) {
-        std::fputs("usage: generatore-png-stampa < ROSTER\n", stderr);
+        std::fputs(
+            "usage: generatore-png-stampa < ROSTER\n"
+            "       generatore-png-stampa --withdraw PRINTER JOB\n",
+            stderr);
         return Exit(PrintOutcome::kBadInput);
     }
     // Read first: started ahead of the press, the program waits here, and nothing of its wait (no

@@ -10,11 +10,17 @@
 //   sending         the job is being created: from here on, a job may exist in the queue
 //   job ID          CUPS created the job and gave it the number ID; the document follows
 //   sent K N        K of the document's N bytes handed to CUPS (repeated while it takes)
-//   queued ID       CUPS has the whole document of job ID and keeps the job
+//   queued ID       CUPS confirmed the whole document of job ID and has not said that it stopped,
+//                   aborted or cancelled the job (one it no longer lists has left the queue)
 //
 // and ends with a PrintOutcome of the program's as its exit status. SIGTERM asks it to cancel:
 // before "sending" it ends at once and nothing reaches the queue; from then on it withdraws its
 // own job, by its number. Every line is a step forward: the window's time limit runs from the last.
+//
+// Started as `generatore-png-stampa --withdraw PRINTER ID`, with nothing on its standard input,
+// it withdraws job ID of PRINTER, which a print left in the queue without a document, and ends
+// with kWithdrawn (the queue no longer has the job), kNoService (the print service does not
+// answer: the job is still there) or kNotWithdrawn (the service answered and keeps the job).
 #pragma once
 
 #include <QtGlobal>
@@ -49,10 +55,12 @@ enum class PrintOutcome : int {
     kAbandoned = 15,     // the job's document was not taken whole; the job was withdrawn
     kIncomplete = 16,    // the same, and the service could not be told: the job has no document
     kUnconfirmed = 17,   // the whole document was sent, and the service did not confirm it
-    kLost = 18,          // the service confirmed the job, then no longer had it, or stopped it
+    kJobStopped = 18,    // the service confirmed the job, then stopped it: it prints once resumed
     kWithdrawn = 19,     // cancelled once a job existed, and the job withdrawn
     kNotWithdrawn = 20,  // cancelled too late: the queue has the job and keeps it
     kBadInput = 21,      // started wrongly (arguments, standard input)
+    kJobAborted = 22,    // the service confirmed the job, then aborted it
+    kJobCancelled = 23,  // the service confirmed the job, then someone else cancelled it
 
     kNotAnswering = 100,        // the print service went silent before a job could exist
     kNotAnsweringWhileSending,  // ... while it was taking the job: it may print

@@ -24,9 +24,11 @@ constexpr Message kMessages[] = {
     {PrintOutcome::kCannotRender, "Stampa non riuscita: impossibile preparare le pagine della lista."},
     {PrintOutcome::kNotCreated, "Stampa non riuscita: il servizio di stampa ha rifiutato il lavoro{on printer}."},
     {PrintOutcome::kAbandoned, "Stampa non riuscita: il servizio di stampa non ha ricevuto tutta la lista, e il lavoro {job} è stato tolto dalla coda."},
-    {PrintOutcome::kIncomplete, "Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento."},
+    {PrintOutcome::kIncomplete, "Stampa non riuscita: il servizio di stampa si è interrotto mentre riceveva la lista, che non verrà stampata. Il lavoro {job} è rimasto in coda senza documento: il programma, se resta aperto, lo toglierà dalla coda appena il servizio di stampa risponderà di nuovo."},
     {PrintOutcome::kUnconfirmed, "Il servizio di stampa ha ricevuto la lista{(job)} ma non ha confermato: potrebbe stamparla comunque."},
-    {PrintOutcome::kLost, "Stampa non riuscita: il servizio di stampa ha perso il lavoro {job}, e la lista non è stata stampata."},
+    {PrintOutcome::kJobStopped, "Il servizio di stampa ha fermato il lavoro {job}: la lista non è stata stampata, ma lo sarà se il lavoro viene ripreso."},
+    {PrintOutcome::kJobAborted, "Stampa non riuscita: il servizio di stampa ha interrotto il lavoro {job} per un errore, e la lista non è stata stampata."},
+    {PrintOutcome::kJobCancelled, "Stampa non riuscita: il lavoro {job} è stato annullato nel servizio di stampa, e la lista non è stata stampata."},
     {PrintOutcome::kWithdrawn, "Stampa annullata: il lavoro {job} è stato tolto dalla coda di stampa."},
     {PrintOutcome::kNotWithdrawn, "Troppo tardi per annullare: la lista era già stata consegnata alla stampante{(job)}."},
     {PrintOutcome::kNotAnswering, "Il servizio di stampa non risponde: la lista non è stata stampata."},
@@ -59,7 +61,7 @@ QString PrintOutcomeMessage(PrintOutcome outcome, const QString& printer, int jo
 }
 
 bool MayStillPrint(PrintOutcome outcome) {
-    return outcome == PrintOutcome::kUnconfirmed ||
+    return outcome == PrintOutcome::kUnconfirmed || outcome == PrintOutcome::kJobStopped ||
            outcome == PrintOutcome::kNotAnsweringWhileSending ||
            outcome == PrintOutcome::kBrokeWhileSending ||
            outcome == PrintOutcome::kCancelledWhileSending;
@@ -72,6 +74,20 @@ QString PrintDeliveredNote(int pages, int job) {
         .arg(count)
         .arg(job);
 }
+
+QString LeftJobGoneNote(int job) {
+    return QStringLiteral("Il lavoro %1, rimasto senza documento, non è più nella coda di stampa.")
+        .arg(job);
+}
+
+QString LeftJobKeptMessage(int job) {
+    return QStringLiteral(
+               "Il servizio di stampa non ha tolto dalla coda il lavoro %1, rimasto senza "
+               "documento: va tolto a mano dalla coda di stampa.")
+        .arg(job);
+}
+
+QString PrintProgressTitle() { return QStringLiteral("Stampa dell'elenco"); }
 
 QString PrintProgressText(std::string_view step, qint64 done, qint64 total) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
@@ -91,6 +107,10 @@ QString PrintCancelButtonText() { return QStringLiteral("Annulla"); }
 QString CloseDuringPrintQuestion() {
     return QStringLiteral(
         "La lista è ancora in stampa: chiudendo il programma la stampa verrà annullata.");
+}
+
+QString PrintEndedQuestion() {
+    return QStringLiteral("La stampa è terminata: chiudendo il programma non verrà più annullata.");
 }
 
 }  // namespace png::app

@@ -19,6 +19,14 @@ bool MayStillPrint(PrintOutcome outcome);
 // The note of a print that the queue keeps, as job `job`, of `pages` pages.
 QString PrintDeliveredNote(int pages, int job);
 
+// The note of a job that a print left in the queue without a document, once the queue no longer
+// has it.
+QString LeftJobGoneNote(int job);
+// The message of such a job that the print service refused to withdraw.
+QString LeftJobKeptMessage(int job);
+
+// The progress window's title: short, so that a title bar shows it whole.
+QString PrintProgressTitle();
 // What the progress window says at the print program's step `step` (a keyword of print_line, or
 // empty before the first), `done` of `total`.
 QString PrintProgressText(std::string_view step, qint64 done, qint64 total);
@@ -28,5 +36,7 @@ QString PrintCancelButtonText();
 
 // What the question before closing the window adds while a print runs: the print is cancelled.
 QString CloseDuringPrintQuestion();
+// What that question says instead once the print has ended while it was open.
+QString PrintEndedQuestion();
 
 }  // namespace png::app

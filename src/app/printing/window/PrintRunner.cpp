@@ -18,6 +18,8 @@ namespace png::app {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kProgramName = "generatore-png-stampa";
 using Stage = PrintRunner::Progress::Stage;
 
@@ -43,6 +45,8 @@ PrintRunner::PrintRunner(Program program, std::chrono::milliseconds limit, UserN
     });
     show_progress_.setSingleShot(true);
     connect(&show_progress_, &QTimer::timeout, this, &PrintRunner::ShowProgress);
+    withdraw_again_.setSingleShot(true);
+    connect(&withdraw_again_, &QTimer::timeout, this, &PrintRunner::WithdrawLeftJob);
     note_timer_.setSingleShot(true);
     connect(&note_timer_, &QTimer::timeout, this, [this] {
         if (note_ != nullptr) note_->hide();
@@ -55,7 +59,7 @@ PrintRunner::~PrintRunner() {
         delete note_;
     }
     // A print cannot outlive the window: the programs are stopped where they stand.
-    for (QProcess* process : {process_, spare_}) {
+    for (QProcess* process : {process_, spare_, withdrawing_}) {
         if (process == nullptr) continue;
         process->disconnect(this);
         process->kill();
@@ -67,6 +71,15 @@ PrintRunner::~PrintRunner() {
 void PrintRunner::Print(std::string roster) {
     waiting_.push_back(std::move(roster));
     if (process_ == nullptr) StartNext();
+    // The service may be back: the new print would find it so.
+    if (withdrawing_ != nullptr) try_again_soon_ = true;
+    WithdrawLeftJob();
+}
+
+std::vector<int> PrintRunner::leftJobs() const {
+    std::vector<int> jobs;
+    for (const auto& [printer, job] : left_jobs_) jobs.push_back(job);
+    return jobs;
 }
 
 void PrintRunner::Cancel(bool tell_clean_cancel) {
@@ -202,6 +215,10 @@ void PrintRunner::Ended(int exit_code, QProcess::ExitStatus exit_status) {
         if (progress_window_ != nullptr) progress_window_->window()->hide();
     }
     if (outcome == PrintOutcome::kPrinted) ShowNote(PrintDeliveredNote(ended.pages, ended.job));
+    if (outcome == PrintOutcome::kIncomplete && ended.job > 0) {
+        left_jobs_.emplace_back(ended.printer, ended.job);
+        WithdrawLeftJob();
+    }
     // Last: a message box runs events, among them the next print's lines and new presses.
     const QString message = PrintOutcomeMessage(outcome, ended.printer, ended.job);
     if (tell && !message.isEmpty()) {
@@ -235,7 +252,7 @@ void PrintRunner::ShowProgress() {
         progress_window_->setWindowModality(Qt::NonModal);
         // The keys the user is typing stay with the sheet.
         progress_window_->setAttribute(Qt::WA_ShowWithoutActivating);
-        progress_window_->setWindowTitle(window_ ? window_->windowTitle() : QString());
+        progress_window_->setWindowTitle(PrintProgressTitle());
         progress_window_->setCancelButtonText(PrintCancelButtonText());
         // Shown, hidden and reset by the runner alone.
         progress_window_->setMinimumDuration(INT_MAX);
@@ -279,6 +296,50 @@ void PrintRunner::ShowNote(const QString& text) {
     PlaceBesideWindow(note_);
     note_->show();
     note_timer_.start(note_shown_for_);
+}
+
+// One try at a time, for the first job left: the program asks the print service once.
+void PrintRunner::WithdrawLeftJob() {
+    if (withdrawing_ != nullptr || left_jobs_.empty()) return;
+    withdraw_again_.stop();
+    const auto& [printer, job] = left_jobs_.front();
+    withdrawing_ = new QProcess(this);
+    withdrawing_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(withdrawing_, &QProcess::finished, this, &PrintRunner::LeftJobTried);
+    connect(withdrawing_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        QMetaObject::invokeMethod(
+            this, [this] { LeftJobTried(-1, QProcess::CrashExit); }, Qt::QueuedConnection);
+    });
+    // A service that takes the question and never answers is asked again later.
+    QTimer::singleShot(limit_, withdrawing_, [process = withdrawing_] { process->kill(); });
+    withdrawing_->start(program_.path,
+                        program_.arguments + QStringList{QStringLiteral("--withdraw"), printer,
+                                                         QString::number(job)});
+    withdrawing_->closeWriteChannel();
+}
+
+void PrintRunner::LeftJobTried(int exit_code, QProcess::ExitStatus exit_status) {
+    if (withdrawing_ == nullptr) return;
+    withdrawing_->disconnect(this);
+    withdrawing_->deleteLater();
+    withdrawing_ = nullptr;
+    const auto outcome = static_cast<PrintOutcome>(exit_code);
+    const bool print_asked = std::exchange(try_again_soon_, false);
+    // Killed, crashed or unanswered: the job is still there, and the service is asked again.
+    if (exit_status != QProcess::NormalExit || outcome == PrintOutcome::kNoService) {
+        withdraw_again_.start(print_asked ? 0ms : withdraw_every_);
+        return;
+    }
+    const int job = left_jobs_.front().second;
+    left_jobs_.erase(left_jobs_.begin());
+    WithdrawLeftJob();
+    if (outcome == PrintOutcome::kWithdrawn) {
+        ShowNote(LeftJobGoneNote(job));
+        emit leftJobGone(job);
+    } else {
+        notifier_.Warn(window_ ? window_->windowTitle() : QString(), LeftJobKeptMessage(job));
+    }
 }
 
 // Beside the window where the screen has room, else over the foot of its roster, never over the

@@ -14,6 +14,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/UserNotifier.h"
 #include "app/printing/shared/PrintProtocol.h"
@@ -28,6 +30,9 @@ inline constexpr std::chrono::milliseconds kPrintTimeLimit{10'000};
 inline constexpr std::chrono::milliseconds kShowProgressAfter{1'000};
 // How long the note of a print that reached the queue stays.
 inline constexpr std::chrono::milliseconds kNoteShownFor{4'000};
+// How often the print service is tried again while a print has left a job in its queue without a
+// document, to withdraw it.
+inline constexpr std::chrono::milliseconds kWithdrawEvery{5'000};
 
 // The print program: beside the running program, else in the package's folder of helpers.
 QString PrintProgramPath();
@@ -39,6 +44,9 @@ QString PrintProgramPath();
 // the user: a note that closes itself, without the focus, when the queue keeps the job; else one
 // message, true to the queue. A print silent for the time limit is killed, with those waiting
 // behind it; one running after kShowProgressAfter shows a progress window beside the window.
+// A job that a print left in the queue without a document (the print service stopped while it
+// took the document) is withdrawn, by its number, as soon as the service answers again: tried
+// again every kWithdrawEvery, and with every print asked meanwhile.
 class PrintRunner final : public QObject {
     Q_OBJECT
   public:
@@ -68,6 +76,7 @@ class PrintRunner final : public QObject {
     // The window beside which the progress window and the note show, and whose title they take.
     void SetWindow(QWidget* window) { window_ = window; }
     void SetNoteShownFor(std::chrono::milliseconds shown_for) { note_shown_for_ = shown_for; }
+    void SetWithdrawEvery(std::chrono::milliseconds every) { withdraw_every_ = every; }
 
     // Queues one print of `roster`; returns at once.
     void Print(std::string roster);
@@ -81,6 +90,8 @@ class PrintRunner final : public QObject {
     // The running print: its program's process id (0 without one) and how far it has gone.
     qint64 processId() const { return process_ != nullptr ? process_->processId() : 0; }
     const Progress& progress() const { return progress_; }
+    // The jobs that prints left in the queue without a document, still to withdraw.
+    std::vector<int> leftJobs() const;
     // The progress window and the note, once they have been shown.
     QProgressDialog* progressWindow() const { return progress_window_.data(); }
     QLabel* note() const { return note_.data(); }
@@ -90,6 +101,8 @@ class PrintRunner final : public QObject {
     void progressed();
     // No print runs or waits any more, and the last one's message has been given.
     void idle();
+    // Job `job`, which a print left without a document, is no longer in the queue.
+    void leftJobGone(int job);
 
   private:
     void StartSpare();
@@ -101,6 +114,8 @@ class PrintRunner final : public QObject {
     void UpdateProgress();
     void ShowNote(const QString& text);
     void PlaceBesideWindow(QWidget* popup) const;
+    void WithdrawLeftJob();
+    void LeftJobTried(int exit_code, QProcess::ExitStatus exit_status);
 
     const Program program_;
     const std::chrono::milliseconds limit_;
@@ -120,6 +135,14 @@ class PrintRunner final : public QObject {
 
     // The next print's program, started ahead and waiting for its roster.
     QProcess* spare_ = nullptr;
+
+    // The jobs left without a document, by printer and number, and the program withdrawing the
+    // first of them.
+    std::vector<std::pair<QString, int>> left_jobs_;
+    QProcess* withdrawing_ = nullptr;
+    bool try_again_soon_ = false;  // a print was asked during the try under way
+    QTimer withdraw_again_;
+    std::chrono::milliseconds withdraw_every_ = kWithdrawEvery;
 
     QPointer<QProgressDialog> progress_window_;  // a child of the window, when there is one
     QPointer<QLabel> note_;
