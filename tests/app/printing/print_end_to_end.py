@@ -230,6 +230,7 @@ WebInterface No
 LogLevel info
 DefaultPaperSize Letter
 ErrorPolicy abort-job
+# Jobs written down at once: a server killed and started again knows the jobs it had made.
 DirtyCleanInterval 0
 <Location />
   Order allow,deny
