@@ -21,9 +21,11 @@ QString Number(double value) { return QString::number(value); }
 QString PowerPointStepsText() {
     QStringList steps;
     for (const PowerPointStep& step : PowerPointSteps()) {
-        const bool only = step.From == HighestStatRoll();
-        steps
-            << QStringLiteral("%1 %2 %3").arg(step.PerLevel).arg(only ? "a" : "da").arg(step.From);
+        const bool at_top = step.From == HighestStatRoll();
+        steps << QStringLiteral("%1 %2 %3")
+                     .arg(step.PerLevel)
+                     .arg(at_top ? "a" : "da")
+                     .arg(step.From);
     }
     return steps.join(QStringLiteral(", "));
 }

@@ -2,6 +2,7 @@
 // the reset.
 #include "roster/Roster.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -88,6 +89,10 @@ constexpr auto kColumns = std::to_array<RosterColumn>({
      }},
 });
 // clang-format on
+// A header cell holds no TAB and no line break, which would split a column or the row.
+static_assert(std::ranges::none_of(kColumns, [](const RosterColumn& column) {
+    return column.Header.find_first_of("\t\r\n") != std::string_view::npos;
+}));
 
 // The header row: the columns' cells between TABs.
 std::string MakeHeader() {
