@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,6 +250,43 @@ TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSen
     r.program.Script(9, "go");
     EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 256));
     EXPECT_EQ(r.runner.progressWindow()->value(), 64);
+    r.runner.Cancel(false);
+    ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
+}
+
+TEST(PrintRunner, TheProgramsOwnLongPhasesShowInTheProgressWindow) {
+    Runner r(30s);
+    // Each line is told once the test has written "go" as the script numbered after it.
+    r.program.Script(0,
+                     "echo columns 1024 2006; while [ ! -f \"$0/step-11\" ]; do sleep 0.02; done; "
+                     "echo written 4096 0; while [ ! -f \"$0/step-12\" ]; do sleep 0.02; done; "
+                     "echo written 5000000 5000000; exec sleep 30");
+    r.window.show();
+    r.runner.Print("A");
+    struct Shown {
+        QString label;
+        int maximum;  // 0: busy
+        int value;
+    };
+    const Shown shown[] = {
+        {QStringLiteral("Calcolo delle colonne della lista: riga 1.024 di 2.006"), 2006, 1024},
+        // The document's size is not known while it is written out: busy, in KiB.
+        {QStringLiteral("Scrittura del documento di stampa: 4 KiB"), 0, -1},
+        {QStringLiteral("Scrittura del documento di stampa: 4.883 KiB"), 4883, 4883},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(shown)); ++i) {
+        const Shown& s = shown[i];
+        SCOPED_TRACE(s.label.toStdString());
+        if (i > 0) r.program.Script(10 + i, "go");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QProgressDialog* progress = r.runner.progressWindow();
+                return progress != nullptr && progress->isVisible() &&
+                       progress->labelText() == s.label && progress->maximum() == s.maximum;
+            },
+            60'000));
+        if (s.value >= 0) EXPECT_EQ(r.runner.progressWindow()->value(), s.value);
+    }
     r.runner.Cancel(false);
     ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
 }

@@ -1,17 +1,22 @@
 // Presses "Stampa" on the real window, with the real print program, once for each roster file, as
 // a game master would; used by the end-to-end printing test with its private CUPS server. Prints
 // one JSON object on standard output:
-//   {"messages": [...], "notes": [...], "jobs": [...], "pages": N, "answer_ms": T,
+//   {"messages": [...], "notes": [...], "jobs": [...], "pages": N, "phases": [...],
+//    "turns_while_printing": T, "answered_inside_stop": false, "answer_ms": A,
 //    "longest_gap_ms": G, "roster_kept": true, "questions": [...], "closed": false,
 //    "withdrawn": [[JOB, M], ...]}
 // messages: what the user was told; notes: the notes of prints the queue keeps; jobs: the numbers
-// the print service gave; pages: the most pages a print reported; answer_ms: from the
-// kill or the cancel to the message (-1 without either); longest_gap_ms: the longest the window's
-// event loop was held meanwhile; roster_kept: the roster box and the engine still hold the last
-// roster, byte for byte; questions: what the close question said when it was asked, then what it
-// said instead when it changed; closed: whether the window closed; withdrawn: each job left
-// without a document that is no longer in the queue, in order, with the number of messages the
-// user had been given by then.
+// the print service gave; pages: the most pages a print reported; phases: the counted steps the
+// print programs told, in order, each once per run of them; turns_while_printing: how often the
+// window's event loop turned while a print ran (a call queued at a progress line, run before the
+// last print ended); answered_inside_stop: the message came from inside the kill or the cancel,
+// as only a window that waits for the print can give it; answer_ms: from the kill or the cancel to
+// the message (-1 without either); longest_gap_ms: the longest the window's event loop was held
+// meanwhile; roster_kept: the roster box and the engine still hold the last roster, byte for byte;
+// questions: what the close question said when it was asked, then what it said instead when it
+// changed; closed: whether the window closed; withdrawn: each job left without a document that is
+// no longer in the queue, in order, with the number of messages the user had been given by then.
+// The times are for a look, not to be held to: a busy machine stretches them.
 //
 // Usage: print_window_driver [--kill SIGNAL --at PAGE | --cancel --at PAGE] [--limit MS]
 //                            [--service PID (--stop-service-at layout|job | --cancel-at-job |
@@ -147,6 +152,11 @@ int main(int argc, char** argv) {
 
     int pages = 0;
     int done = 0;
+    std::vector<std::string> phases;
+    int turns = 0;
+    bool turn_queued = false;
+    bool stopping = false;  // inside the kill or the cancel
+    bool answered_inside_stop = false;
     QElapsedTimer since_stop;
     std::vector<int> jobs;
     bool service_touched = false;
@@ -175,6 +185,21 @@ int main(int argc, char** argv) {
     QObject::connect(&runner, &png::app::PrintRunner::progressed, [&] {
         const png::app::PrintRunner::Progress& progress = runner.progress();
         pages = std::max(pages, progress.pages);
+        if (!progress.step.empty() && (phases.empty() || phases.back() != progress.step)) {
+            phases.emplace_back(progress.step);
+        }
+        if (!turn_queued) {
+            // Runs when the event loop next turns: before the print ends, unless the window
+            // waits for the print.
+            turn_queued = true;
+            QMetaObject::invokeMethod(
+                &runner,
+                [&] {
+                    turn_queued = false;
+                    if (runner.Busy()) ++turns;
+                },
+                Qt::QueuedConnection);
+        }
         if (progress.step == png::app::print_line::kPage) done = static_cast<int>(progress.done);
         if (progress.job > 0 && (jobs.empty() || jobs.back() != progress.job)) {
             jobs.push_back(progress.job);
@@ -206,7 +231,9 @@ int main(int argc, char** argv) {
         }
         if (kill_signal == 0 || done < at_page || since_stop.isValid()) return;
         since_stop.start();
+        stopping = true;
         ::kill(static_cast<pid_t>(runner.processId()), kill_signal);
+        stopping = false;
     });
     std::vector<QString> notes;
     QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
@@ -216,7 +243,10 @@ int main(int argc, char** argv) {
     });
     qint64 answer_ms = -1;
     QObject::connect(&runner, &png::app::PrintRunner::idle, [&] {
-        if (since_stop.isValid() && answer_ms < 0) answer_ms = since_stop.elapsed();
+        if (since_stop.isValid() && answer_ms < 0) {
+            answer_ms = since_stop.elapsed();
+            answered_inside_stop = stopping;
+        }
     });
 
     // The longest time between two ticks of a 10 ms timer: how long the event loop was held.
@@ -242,7 +272,9 @@ int main(int argc, char** argv) {
             progress->isVisible()) {
             // The user's own click on the progress window's button.
             since_stop.start();
+            stopping = true;
             QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            stopping = false;
         }
     }
     ticks.stop();
@@ -264,6 +296,11 @@ int main(int argc, char** argv) {
     out += "], \"notes\": " +
            json_list(notes, [](const QString& note) { return png::app::JsonString(note); });
     out += ", \"jobs\": " + json_list(jobs, [](int job) { return std::to_string(job); });
+    out += ", \"phases\": " + json_list(phases, [](const std::string& phase) {
+               return png::app::JsonString(QString::fromStdString(phase));
+           });
+    out += ", \"turns_while_printing\": " + std::to_string(turns) +
+           ", \"answered_inside_stop\": " + (answered_inside_stop ? "true" : "false");
     out += ", \"pages\": " + std::to_string(pages) +
            ", \"answer_ms\": " + std::to_string(answer_ms) +
            ", \"longest_gap_ms\": " + std::to_string(longest_gap) +

@@ -13,10 +13,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/printing/program/CountedBuffer.h"
 #include "app/printing/program/DefaultPrinter.h"
 #include "app/printing/program/RosterPages.h"
 #include "roster/Printing.h"
@@ -78,38 +80,67 @@ TEST_F(RosterPagesTest, ADocumentThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(device.failed());
 }
 
-TEST_F(RosterPagesTest, ADocumentReportsItsLinesThenItsPagesInOrder) {
+TEST_F(RosterPagesTest, EveryPhaseOfADocumentTellsItsProgressInOrder) {
     std::string roster = RosterHeader();
     for (int i = 0; i < 2000; ++i) roster += "\r\nNano   Guerriero\t 1\xC2\xB0\t40 / 10";
-    PdfInMemory pdf;
-    std::vector<std::string> steps;
-    int layout_steps = 0;
-    RosterPages device(pdf.writer, [&](std::string_view what, std::initializer_list<qint64> list) {
-        const std::vector<qint64> n(list);
-        if (what == "layout") {
-            ++layout_steps;
-            // Two items CR LF of two lines each, then the header, its line break and the rows.
-            EXPECT_EQ(n, (std::vector<qint64>{n.at(0), 2 + 2 + 2 + 2000}));
-            return;
-        }
-        ASSERT_EQ(n.size(), 2u);
-        steps.push_back(std::string(what) + ' ' + std::to_string(n[0]) + ' ' +
-                        std::to_string(n[1]));
-    });
+    // Two items CR LF of two lines each, then the header, its line break and the rows.
+    constexpr qint64 kLines = 2 + 2 + 2 + 2000;
+    CountedBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    struct Step {
+        std::string what;
+        qint64 done;
+        qint64 total;
+    };
+    std::vector<Step> steps;
+    RosterPages device(
+        writer,
+        [&](std::string_view what, std::initializer_list<qint64> list) {
+            const std::vector<qint64> n(list);
+            ASSERT_EQ(n.size(), 2u) << what;
+            steps.push_back({std::string(what), n[0], n[1]});
+        },
+        &buffer);
     PrintRoster(roster, device);
-    EXPECT_FALSE(device.failed());
+    ASSERT_FALSE(device.failed());
 
-    ASSERT_FALSE(steps.empty());
-    const std::string pages = steps.front().substr(steps.front().rfind(' ') + 1);
-    EXPECT_GT(std::stoi(pages), 10);
-    std::vector<std::string> expected;
-    for (int page = 0; page <= std::stoi(pages); ++page) {
-        expected.push_back("page " + std::to_string(page) + ' ' + pages);
+    // The phases one after the other, each told from start to end, never backwards.
+    std::vector<std::string> phases;
+    std::map<std::string, std::vector<Step>> of;
+    for (const Step& step : steps) {
+        if (phases.empty() || phases.back() != step.what) phases.push_back(step.what);
+        const std::vector<Step>& before = of[step.what];
+        if (!before.empty()) {
+            EXPECT_GE(step.done, before.back().done) << step.what;
+        }
+        of[step.what].push_back(step);
     }
-    EXPECT_EQ(steps, expected);
-    // Laying 2,000 rows out is told a few times on the way, so that a watcher never sees silence.
-    EXPECT_GE(layout_steps, 4);
-    EXPECT_GT(pdf.buffer.size(), 0);
+    EXPECT_EQ(phases, (std::vector<std::string>{"columns", "layout", "page", "written"}));
+    // Measuring and laying 2,000 rows out is told a few times on the way, so that a watcher
+    // never sees silence.
+    for (const std::string what : {"columns", "layout"}) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(of[what].size(), 4u);
+        for (const Step& step : of[what]) EXPECT_EQ(step.total, kLines);
+        EXPECT_EQ(of[what].back().done, kLines);
+    }
+    const qint64 pages = of["page"].front().total;
+    EXPECT_GT(pages, 10);
+    ASSERT_EQ(of["page"].size(), static_cast<std::size_t>(pages + 1));
+    for (qint64 page = 0; page <= pages; ++page) {
+        EXPECT_EQ(of["page"][page].done, page);
+        EXPECT_EQ(of["page"][page].total, pages);
+    }
+    // The writing out starts where the painted pages left the document, its size unknown until
+    // the last step, which tells the whole document.
+    const std::vector<Step>& written = of["written"];
+    ASSERT_GE(written.size(), 2u);
+    EXPECT_GT(written.front().done, 0);
+    for (std::size_t i = 0; i + 1 < written.size(); ++i) EXPECT_EQ(written[i].total, 0);
+    EXPECT_EQ(written.back().done, buffer.size());
+    EXPECT_EQ(written.back().total, buffer.size());
 }
 
 TEST_F(RosterPagesTest, RostersOfAnyBytesAndLengthArePrinted) {

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/printing/program/CountedBuffer.h"
 #include "app/printing/program/DefaultPrinter.h"
 #include "app/printing/program/RosterPages.h"
 #include "app/printing/shared/PrintProtocol.h"
@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
     if (printer.status() != PrintOutcome::kPrinted) return Exit(printer.status());
 
     // The pages, as the PDF document that the queue takes.
-    QBuffer pdf;
+    png::app::CountedBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
         writer.setResolution(kResolution);
         writer.setPageLayout(printer.PageLayout());
         writer.setTitle(QString::fromUtf8(kDocumentName));
-        png::app::RosterPages pages(writer, Say);
+        png::app::RosterPages pages(writer, Say, &pdf);
         png::PrintRoster(roster, pages);
         if (pages.failed()) return Exit(PrintOutcome::kCannotRender);
     }

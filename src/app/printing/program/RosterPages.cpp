@@ -12,6 +12,7 @@
 
 #include "app/columns/RosterLine.h"
 #include "app/columns/TabColumns.h"
+#include "app/printing/program/CountedBuffer.h"
 #include "roster/Roster.h"
 
 namespace png::app {
@@ -19,8 +20,10 @@ namespace png::app {
 namespace {
 
 constexpr double kCentimetresPerInch = 2.54;
-// How many text lines are laid out between two steps told.
-constexpr int kLinesPerStep = 512;
+// How many text lines are measured or laid out between two steps told.
+constexpr qsizetype kLinesPerStep = 512;
+// How many bytes of the document are written out between two steps told.
+constexpr qint64 kBytesPerStep = 64 * 1024;
 // Room for rounding in sums of heights; far below a device pixel.
 constexpr double kSlack = 1e-6;
 
@@ -80,8 +83,10 @@ double TabScale(const QFont& font, QPaintDevice* device) {
 
 }  // namespace
 
-RosterPages::RosterPages(QPagedPaintDevice& device, PrintStep step)
-    : device_(device), step_(std::move(step)) {}
+RosterPages::RosterPages(QPagedPaintDevice& device, PrintStep step, CountedBuffer* document)
+    : device_(device),
+      step_(step ? std::move(step) : [](std::string_view, std::initializer_list<qint64>) {}),
+      document_(document) {}
 
 RosterPages::~RosterPages() {
     if (painter_.isActive()) EndDocument();
@@ -105,13 +110,36 @@ void RosterPages::PrintItem(std::string_view text) {
 void RosterPages::EndDocument() {
     if (painter_.isActive()) {
         Paint();
-        if (!painter_.end()) failed_ = true;
+        End();
     }
     lines_.clear();
 }
 
+void RosterPages::End() {
+    if (document_ == nullptr) {
+        if (!painter_.end()) failed_ = true;
+        return;
+    }
+    // The painter's end writes out what is left of the document (the last page, the fonts, the
+    // index) in one call: its bytes are the only sign of it.
+    qint64 told = document_->size();
+    step_(print_line::kWritten, {told, 0});
+    document_->SetOnWrite([this, &told](qint64 size) {
+        if (size - told < kBytesPerStep) return;
+        told = size;
+        step_(print_line::kWritten, {size, 0});
+    });
+    const bool ended = painter_.end();
+    document_->SetOnWrite({});
+    if (!ended) {
+        failed_ = true;
+        return;
+    }
+    step_(print_line::kWritten, {document_->size(), document_->size()});
+}
+
 void RosterPages::Paint() {
-    const PrintStep step = step_ ? step_ : [](std::string_view, std::initializer_list<qint64>) {};
+    const PrintStep& step = step_;
     QPaintDevice* device = &device_;
     const QRect printable = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
     QFont font = painter_.font();
@@ -124,7 +152,13 @@ void RosterPages::Paint() {
 
     // The TAB stops from the document's lines, then each line's printed lines.
     TabColumns columns(advance, width, advance(kColumnGapText));
-    columns.Replace(0, 0, std::vector<QStringView>(lines_.begin(), lines_.end()));
+    const qint64 total = lines_.size();
+    for (qsizetype first = 0; first < total; first += kLinesPerStep) {
+        const auto begin = lines_.begin() + first;
+        const auto end = begin + std::min<qsizetype>(kLinesPerStep, total - first);
+        columns.Replace(first, 0, std::vector<QStringView>(begin, end));
+        step(print_line::kColumns, {first + (end - begin), total});
+    }
     const RosterLineRoom room{width, advance(kHangingIndentText), columns.Stops(),
                               advance(kTabIntervalText), advance};
     const double scale = TabScale(font, device);
@@ -141,7 +175,6 @@ void RosterPages::Paint() {
         return layout;
     };
     Lines lines{{}, metrics.lineSpacing()};
-    const qint64 total = lines_.size();
     for (qsizetype line = 0; line < total; ++line) {
         lines.rows.push_back(std::max(1, lay_out(line)->lineCount()));
         if (!lines_[line].trimmed().isEmpty()) lines.last_with_text = line;

@@ -12,6 +12,9 @@
 //   whole, unless it is taller than a page; empty lines at the end make no page of their own. The
 //   roster's header row is repeated at the top of each later page that its rows reach.
 // - A document of several pages carries "page/pages" centred on the last line of each page.
+// - Every phase that grows with the document tells its progress as it goes: the TAB columns
+//   measured and the lines laid out every few hundred lines, each page painted, and the
+//   document's bytes written out as its painter ends.
 #pragma once
 
 #include <QPainter>
@@ -25,11 +28,15 @@ class QPagedPaintDevice;
 
 namespace png::app {
 
+class CountedBuffer;
+
 class RosterPages final : public Printer {
   public:
     // `device` is set up by the caller (paper, margins, resolution) and must outlive this object;
-    // `step` hears print_line's kLayout and kPage.
-    explicit RosterPages(QPagedPaintDevice& device, PrintStep step = {});
+    // `step` hears print_line's kColumns, kLayout and kPage, and kWritten where `document` (which
+    // must outlive this object too) is the buffer that `device` writes to.
+    explicit RosterPages(QPagedPaintDevice& device, PrintStep step = {},
+                         CountedBuffer* document = nullptr);
     // Ends a document left open, so that its pages are not lost.
     ~RosterPages() override;
 
@@ -44,9 +51,11 @@ class RosterPages final : public Printer {
 
   private:
     void Paint();
+    void End();
 
     QPagedPaintDevice& device_;
     PrintStep step_;
+    CountedBuffer* document_;
     QPainter painter_;
     double inches_per_unit_ = 1.0 / 72.0;
     double font_points_ = 0;  // 0: the face's own size

@@ -5,8 +5,11 @@
 // its standard output as one line (a keyword, then numbers or a name), in this order:
 //
 //   printer NAME    CUPS named NAME as the default printer, the one the job goes to
+//   columns K N     K of the document's N text lines measured for the TAB stops (repeated)
 //   layout K N      K of the document's N text lines laid out (repeated while it takes)
 //   page K N        K of its N pages painted (0 once laid out); the document is still its own
+//   written K N     K bytes of the document written out once painted (repeated while it takes);
+//                   N is its size, 0 until the last of these lines
 //   sending         the job is being created: from here on, a job may exist in the queue
 //   job ID          CUPS created the job and gave it the number ID; the document follows
 //   sent K N        K of the document's N bytes handed to CUPS (repeated while it takes)
@@ -32,8 +35,10 @@ namespace png::app {
 
 namespace print_line {
 inline constexpr std::string_view kPrinter = "printer";
+inline constexpr std::string_view kColumns = "columns";
 inline constexpr std::string_view kLayout = "layout";
 inline constexpr std::string_view kPage = "page";
+inline constexpr std::string_view kWritten = "written";
 inline constexpr std::string_view kSending = "sending";
 inline constexpr std::string_view kJob = "job";
 inline constexpr std::string_view kSent = "sent";

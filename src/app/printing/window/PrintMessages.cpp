@@ -91,12 +91,20 @@ QString PrintProgressTitle() { return QStringLiteral("Stampa dell'elenco"); }
 
 QString PrintProgressText(std::string_view step, qint64 done, qint64 total) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
+    if (step == print_line::kColumns) {
+        return QStringLiteral("Calcolo delle colonne della lista: riga %1 di %2")
+            .arg(italian.toString(done), italian.toString(total));
+    }
     if (step == print_line::kLayout) {
         return QStringLiteral("Impaginazione della lista: riga %1 di %2")
             .arg(italian.toString(done), italian.toString(total));
     }
     if (step == print_line::kPage) {
         return QStringLiteral("Stampa della lista: pagina %1 di %2").arg(done).arg(total);
+    }
+    if (step == print_line::kWritten) {
+        return QStringLiteral("Scrittura del documento di stampa: %1 KiB")
+            .arg(italian.toString((done + 1023) / 1024));
     }
     if (step == print_line::kSent) return QStringLiteral("Invio della lista alla stampante…");
     return QStringLiteral("Preparazione della stampa…");

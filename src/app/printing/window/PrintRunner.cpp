@@ -163,7 +163,8 @@ void PrintRunner::ReadLines() {
             progress_.stage = Stage::kQueued;
         }
         for (const std::string_view counted :
-             {print_line::kLayout, print_line::kPage, print_line::kSent}) {
+             {print_line::kColumns, print_line::kLayout, print_line::kPage, print_line::kWritten,
+              print_line::kSent}) {
             if (keyword != counted) continue;
             progress_.step = counted;
             progress_.done = first;
@@ -275,7 +276,7 @@ void PrintRunner::UpdateProgress() {
     const Progress& p = progress_;
     progress_window_->setLabelText(PrintProgressText(p.step, p.done, p.total));
     // No total: only busy. A document's bytes are counted in KiB, so that they fit.
-    const int unit = p.step == print_line::kSent ? 1024 : 1;
+    const int unit = p.step == print_line::kSent || p.step == print_line::kWritten ? 1024 : 1;
     progress_window_->setRange(0, static_cast<int>((p.total + unit - 1) / unit));
     progress_window_->setValue(static_cast<int>((p.done + unit - 1) / unit));
 }

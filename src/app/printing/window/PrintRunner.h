@@ -24,7 +24,8 @@ namespace png::app {
 
 // How long the print program may go without a word before the print is given up: past one
 // time-out of the name resolver (5 s), well before CUPS' own (a minute per request). Its own work
-// does not count, since it tells every few hundred lines, every page and every part sent.
+// does not count, since it tells every few hundred lines measured and laid out, every page, every
+// part of the document written out and every part sent.
 inline constexpr std::chrono::milliseconds kPrintTimeLimit{10'000};
 // How long a print runs before its progress window shows: a short print shows nothing.
 inline constexpr std::chrono::milliseconds kShowProgressAfter{1'000};
@@ -62,9 +63,9 @@ class PrintRunner final : public QObject {
         QString printer;        // empty until the program names it
         int job = 0;            // 0 until the print service gives one
         int pages = 0;          // in all, once laid out
-        std::string_view step;  // the last of print_line's kLayout, kPage, kSent; empty before
-        qint64 done = 0;        // of that step: lines laid out, pages painted, bytes sent
-        qint64 total = 0;
+        std::string_view step;  // the last of print_line's counted steps; empty before
+        qint64 done = 0;        // of that step: lines, pages painted or bytes
+        qint64 total = 0;       // 0: not known yet
     };
 
     // `notifier` must outlive the runner.
