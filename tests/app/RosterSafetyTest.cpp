@@ -117,13 +117,13 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
     const std::string reset_again = std::string(reset) + "\nundo\nredo";
     // clang-format off
     const Case cases[] = {
-        {"the header alone",                 "click Command3",     false, false},
-        {"a row taken back",                 "click Command4\nundo", false, false},
-        {"the header again after reset",     reset,                false, true},
-        {"a reset taken back and made again", reset_again.c_str(), false, true},
-        {"a row",                            "click Command4",     false, true},
-        {"text typed, not handed on",        "type x",             false, true},
-        {"a reset undone by hand",           reset,                true,  true},
+        {"the header alone",                  "click Command3",       false, false},
+        {"a row taken back",                  "click Command4\nundo", false, false},
+        {"the header again after reset",      reset,                  false, true},
+        {"a reset taken back and made again", reset_again.c_str(),    false, true},
+        {"a row",                             "click Command4",       false, true},
+        {"text typed, not handed on",         "type x",               false, true},
+        {"a reset undone by hand",            reset,                  true,  true},
     };
     // clang-format on
     for (const Case& c : cases) {
