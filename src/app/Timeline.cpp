@@ -47,8 +47,8 @@ void Timeline::Sync() {
     const auto dropped = [](const Entry& entry) { return entry.mark && !entry.mark->held; };
     std::erase_if(entries_, dropped);
     std::erase_if(left_, dropped);
-    const auto made_again = std::ranges::stable_partition(
-        left_, [](const Entry& entry) { return !entry.mark->made; });
+    const auto made_again =
+        std::ranges::stable_partition(left_, [](const Entry& entry) { return !entry.mark->made; });
     std::move(made_again.begin(), made_again.end(), std::back_inserter(entries_));
     left_.erase(made_again.begin(), made_again.end());
 }
