@@ -102,6 +102,20 @@ void SelectionList::SetRowSize(int width, int height) {
     setItemDelegate(new FixedSizeDelegate(QSize(width, height), this));
 }
 
+template <typename Handling>
+void SelectionList::HoldingChoice(Handling&& handling) {
+    // The view may select more than once for one event (an arrow key sets the current entry with
+    // its selection, then selects the span to it): the choice is the selection it ends with. Were
+    // the choice made at the first, its refresh would clear the selection and the view's second
+    // step select the same entry again, a second choice the user never made.
+    ++holding_;
+    handling();
+    if (--holding_ > 0 || !held_) return;
+    held_ = false;
+    const QString chosen = SelectedText();
+    if (!chosen.isEmpty()) emit userSelected(chosen);
+}
+
 void SelectionList::mousePressEvent(QMouseEvent* event) {
     // Only the left button selects; other buttons would move the selection without a choice.
     if (event->button() != Qt::LeftButton) {
@@ -111,16 +125,24 @@ void SelectionList::mousePressEvent(QMouseEvent* event) {
     // Persistent, because the choice that the press makes may refill the list.
     const QPersistentModelIndex hit = indexAt(event->position().toPoint());
     const bool was_selected = hit.isValid() && selectionModel()->isSelected(hit);
-    QListWidget::mousePressEvent(event);
+    HoldingChoice([&] { QListWidget::mousePressEvent(event); });
     // A press on the entry already selected changes no selection, yet it is a new choice.
     if (was_selected && hit.isValid() && selectionModel()->isSelected(hit)) {
         emit userSelected(hit.data().toString());
     }
 }
 
+void SelectionList::mouseMoveEvent(QMouseEvent* event) {
+    HoldingChoice([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void SelectionList::mouseReleaseEvent(QMouseEvent* event) {
+    HoldingChoice([&] { QListWidget::mouseReleaseEvent(event); });
+}
+
 void SelectionList::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Select) {
-        QListWidget::keyPressEvent(event);
+        HoldingChoice([&] { QListWidget::keyPressEvent(event); });
         return;
     }
     event->accept();
@@ -135,14 +157,15 @@ void SelectionList::keyPressEvent(QKeyEvent* event) {
     if (!current.isValid()) {
         // No entry current yet: Space takes the first, as an arrow key would.
         const QModelIndex first = moveCursor(MoveHome, Qt::NoModifier);
-        if (first.isValid()) setCurrentIndex(first);
+        if (first.isValid()) HoldingChoice([&] { setCurrentIndex(first); });
         return;
     }
     if (selectionModel()->isSelected(current)) {
         // Space on the entry already selected is a new choice, as a click on it is.
         emit userSelected(current.data().toString());
     } else {
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        HoldingChoice(
+            [&] { selectionModel()->select(current, QItemSelectionModel::ClearAndSelect); });
     }
 }
 
@@ -189,6 +212,10 @@ void SelectionList::keyboardSearch(const QString& search) {
 void SelectionList::OnSelectionChanged() {
     if (showing_) return;
     user_changed_ = true;
+    if (holding_ > 0) {
+        held_ = true;
+        return;
+    }
     const auto selected = selectedItems();
     if (!selected.isEmpty()) emit userSelected(selected.front()->text());
 }

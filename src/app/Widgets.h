@@ -26,7 +26,9 @@ QString ToolTipLines(const QString& text);
 // A single-selection list that emits `userSelected` exactly once for every selection the user
 // makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
 // on the entry under the keyboard cursor (also on the one already selected), a drag over the
-// entries. Changes made through ShowItems/ShowSelection emit nothing.
+// entries. Changes made through ShowItems/ShowSelection emit nothing. The signal comes once the
+// list has handled the key or the pointer's event, so that what the choice does (a refresh that
+// clears the selection, a message box) never runs in the middle of the list's own handling.
 class SelectionList : public QListWidget {
     Q_OBJECT
   public:
@@ -54,14 +56,21 @@ class SelectionList : public QListWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
     void OnSelectionChanged();
+    // Runs the view's own handling of a user event, then emits the selection it made, if any, once.
+    template <typename Handling>
+    void HoldingChoice(Handling&& handling);
 
     bool showing_ = false;
+    int holding_ = 0;    // the view's handlings of user events under way
+    bool held_ = false;  // the selection changed while holding
     bool no_current_on_focus_ = false;
     QElapsedTimer typed_;  // since the last letter typed to find an entry
     QString typed_text_;   // the letters typed so far to find an entry
