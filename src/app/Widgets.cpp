@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -48,6 +49,17 @@ QString Folded(const QString& text) {
 }
 
 }  // namespace
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QRect inner =
+        rect.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth, -kFocusFrameWidth);
+    painter.setClipRegion(QRegion(rect).subtracted(QRegion(inner)));
+    painter.drawRect(rect);
+    painter.restore();
+}
 
 SelectionList::SelectionList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,6 +128,17 @@ void SelectionList::HoldingChoice(Handling&& handling) {
     if (!chosen.isEmpty()) emit userSelected(chosen);
 }
 
+bool SelectionList::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    // Over the border round the whole list, for a list with no entry current (the profession list
+    // until its first key) shows no entry's focus either, and the entries keep all their room.
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnBlack));
+    }
+    return handled;
+}
+
 void SelectionList::mousePressEvent(QMouseEvent* event) {
     // Only the left button selects; other buttons would move the selection without a choice.
     if (event->button() != Qt::LeftButton) {
@@ -172,10 +195,16 @@ void SelectionList::keyPressEvent(QKeyEvent* event) {
 void SelectionList::focusInEvent(QFocusEvent* event) {
     const bool had_current = currentIndex().isValid();
     QListWidget::focusInEvent(event);
+    update();  // the focus frame
     // The view makes its first entry current on the focus; the next arrow would then pass over it.
     if (no_current_on_focus_ && !had_current && selectedItems().isEmpty()) {
         selectionModel()->clearCurrentIndex();
     }
+}
+
+void SelectionList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    update();  // the focus frame
 }
 
 QModelIndex SelectionList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -359,6 +388,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(TextRect(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
                          isEnabled(), text, QPalette::ButtonText);
+    if (hasFocus()) DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnLight));
 }
 
 namespace {
@@ -396,7 +426,25 @@ void RosterBox::UpdateHangingIndent() {
         QFontMetricsF(font()).horizontalAdvance(QString::fromUtf16(kHangingIndentText)));
 }
 
+void RosterBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();  // the focus frame
+}
+
+void RosterBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+}
+
 bool RosterBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const bool handled = QPlainTextEdit::event(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnLight));
+        }
+        return handled;
+    }
     if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
         // The window binds the same keys to the sheet's undo: in the box they undo its text.
         auto* key_event = static_cast<QKeyEvent*>(event);
