@@ -88,8 +88,8 @@ bool LevelKeys::OnHoldRelease(const QKeyEvent& event) {
 }
 
 bool LevelKeys::OnPage(const QKeyEvent& event) {
-    const bool repeat = event.isAutoRepeat() ||
-                        (event.timestamp() != 0 && event.timestamp() == page_released_);
+    const bool repeat =
+        event.isAutoRepeat() || (event.timestamp() != 0 && event.timestamp() == page_released_);
     emit paged(event.key() == Qt::Key_PageUp ? 1 : -1, repeat);
     return true;
 }

@@ -56,7 +56,7 @@ class LevelKeys : public QObject {
     void EndHold();
 
     QAbstractButton* button_;
-    std::optional<int> held_key_;         // the key held on the button, as far as is known
+    std::optional<int> held_key_;          // the key held on the button, as far as is known
     std::optional<quint64> release_time_;  // an unmarked release waiting for its press
     QTimer release_wait_;
     quint64 page_released_ = 0;  // the time stamp of the last release of Page Up or Page Down
