@@ -73,17 +73,18 @@ extern const std::array<FigureRow, kFigureRowCount> kFigureRows;
 
 // What the figure in the value box of entry `index` of `field` is, in the game master's words:
 // the tooltip of the box and of its caption, and the caption's description for screen readers.
-// Every value box of the layout has one; nullptr for an entry that no box shows.
-const char* FigureHint(Field field, int index);
+// Every value box of the layout has one, with the rules' figures it states filled in (Hints.h); a
+// null string for an entry that no box shows.
+QString FigureHint(Field field, int index);
 
 // The places of the controls that lie above the value box of `row`: every control of the
 // layout in the same frame, since the window builds them after the figure rows.
 std::vector<TwipRect> ControlsAbove(const FigureRow& row);
 
-// The roster box's legend, its tooltip: kRosterLegendTitle, then for each column of the roster's
-// header the column's name as the header writes it (blanks around it trimmed, inner runs of blanks
-// as one) and what kRosterColumnTexts says it holds, then kArmourCodesTitle and each armour's code
-// with kArmourTexts' name for it. One line for each.
+// The roster box's legend, its tooltip: kRosterLegendTitle, then for each of the roster's columns
+// its name as the header writes it (blanks around it trimmed, inner runs of blanks as one) and
+// what it holds (Engine::RosterColumnTexts), then kArmourCodesTitle and each armour's code with
+// kArmourTexts' name for it. One line for each.
 QString RosterLegend();
 
 // The controls that are neither captions nor value boxes, in the order they are created.
@@ -101,9 +102,11 @@ struct ControlRow {
 inline constexpr int kControlCount = 10;
 extern const std::array<ControlRow, kControlCount> kControls;
 
-// The background option buttons Command1(0..18) in Frame11, by index. Each button's caption is
-// its option's, from the engine (Engine::OptionCaption); its hint is kOptionHints' (Texts.h).
+// The background option buttons Command1(0..18) in Frame11, one per option at the place of its
+// key. Each button's caption is its option's, from the engine (Engine::OptionCaption); its hint is
+// the option's row of kOptionHints (OptionHint, Hints.h).
 struct OptionButtonRow {
+    Option key;
     TwipRect rect;
 };
 extern const std::array<OptionButtonRow, kOptionCount> kOptionButtons;

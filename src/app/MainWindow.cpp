@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "app/Accessibility.h"
+#include "app/Hints.h"
 #include "app/Keys.h"
 #include "app/LevelRepeat.h"
 #include "app/RosterBoxText.h"
@@ -160,7 +161,7 @@ void MainWindow::BuildFigureRows() {
         box->setObjectName(Text(LabelName(row.field, row.index)));
         box->setAccessibleName(Text(row.what));
         // The box's description is its figure (see Accessibility.h); the caption's is the hint.
-        const QString hint = Text(FigureHint(row.field, row.index));
+        const QString hint = FigureHint(row.field, row.index);
         box->SetHint(hint);
         QList<QRect> covers;
         for (const TwipRect& rect : ControlsAbove(row)) covers << ToPixels(rect);
@@ -253,9 +254,10 @@ void MainWindow::BuildControls() {
 
     level_up_->setDefault(true);
     reset_button_->hide();
-    // The two hints that the window builds: from the roster's header, and naming a key.
+    // The hints that the window builds: from the roster's columns, naming a key, from the rules.
     SetHints(roster_box_, Text(kRosterBoxHint), RosterLegend(), {});
     SetHints(reset_button_, ResetHint(), ResetHint(), {});
+    SetHints(threshold_label_, {}, ThresholdTip(), threshold_label_->accessibleName());
     SetHints(level_down_, Text(kLevelDownHint), LevelDownTip(), {});
     SetHints(level_up_, Text(kLevelUpHint), LevelUpTip(), {});
 
@@ -272,11 +274,12 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildOptionButtons() {
     QWidget* frame = ParentOf(kOptionFrame);
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
-        auto* button = new WrapButton(Text(Engine::OptionCaption(static_cast<int>(i))), frame);
+        const Option option = kOptionButtons[i].key;
+        auto* button = new WrapButton(Text(Engine::OptionCaption(option)), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
         // A choice made by mistake is one key away from being taken back: the hint says so.
-        const QString hint = QStringLiteral("%1.\n%2").arg(Text(kOptionHints[i]), UndoTip());
+        const QString hint = QStringLiteral("%1.\n%2").arg(OptionHint(option), UndoTip());
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
         option_buttons_[i] = button;

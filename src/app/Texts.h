@@ -4,18 +4,22 @@
 // rows (Layout.cpp); printing's own messages are in printing/window/PrintMessages.cpp.
 //
 // A hint that names a key takes the key from Keys.h; a hint that states a rule's figure (an
-// amount, a threshold, which figures a bonus feeds) is checked against the rules by
-// tests/app/HintFactsTest.cpp, which fails when one of them drifts from the other. A text that
-// names something only known at run time (a key, a level) is a function returning the QString.
+// amount, a threshold, a penalty) holds a placeholder for it, %1 and on, and names the fact that
+// fills it, which Hints.cpp takes from the rules when the hint is built. A text that names
+// something only known at run time (a key, a level) is a function returning the QString.
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "app/Keys.h"
 #include "sheet/CharacterSheet.h"
 #include "sheet/Fields.h"
+#include "sheet/TableChecks.h"
 
 namespace png::app {
 
@@ -106,29 +110,63 @@ inline constexpr const char* kPrintHint = "Stampa l'elenco";
 inline constexpr const char* kPowerFrameTip =
     "Punti magia (a sinistra) e liste di incantesimi conosciute (a destra)";
 
+// A figure of the rules that a hint states, filled in when the hint is built (Hints.cpp). kNone
+// fills nothing: the rest of a hint's list of facts.
+enum class Fact {
+    kNone,
+    kHighestStatRoll,          // a stat's highest roll
+    kHighestAppearance,        // "AS"'s highest value
+    kPrimeStatTarget,          // what a profession raises its prime stat to
+    kRollThresholdStep,        // the threshold label's click: up by this much,
+    kHighestRollThreshold,     // from this one
+    kLowestRollThreshold,      // back to this one
+    kOwnExtra,                 // what the totals add to the hint's own figure beside its bonus
+    kOwnMagoLevelBonus,        // how many times the level the Mago adds to the hint's own figure
+    kOwnBardoLevelBonus,       // the same for the Bardo
+    kOwnGuerrieroLevelBonus,   // the same for the Guerriero
+    kMostPowerPointsPerLevel,  // the power points a level at the highest realm stat
+    kPowerPointSteps,          // "1 da 75, 2 da 95, ...": the points a level from each stat on
+    kHitDieFaces,              // each hit-point die gives 1 to this
+    kMaxHitDice,               // the most hit-point dice
+    kOffenseDefenseCaption,    // the caption of "+5 BO/BD"
+    kOffenseDefenseAmount,     // what it adds
+    kPowerPointsMarkCaption,   // the caption of the option that marks the power points
+    kPowerPointsMark,          // the mark it appends
+    kWeaponMarkCaption,        // the caption of the option that marks the first weapon
+};
+inline constexpr std::size_t kMostFacts = 4;
+using Facts = std::array<Fact, kMostFacts>;
+
+// How many of `facts` fill a placeholder.
+constexpr std::size_t FactCount(const Facts& facts) {
+    std::size_t count = 0;
+    for (const Fact fact : facts) count += fact != Fact::kNone ? 1 : 0;
+    return count;
+}
+// The highest placeholder (%1 to %9) that `text` holds: the number of facts it needs.
+constexpr std::size_t PlaceholderCount(std::string_view text) {
+    std::size_t highest = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            highest = std::max(highest, static_cast<std::size_t>(text[i + 1] - '0'));
+        }
+    }
+    return highest;
+}
+
 // What a click on the roll-threshold label does; the label's description is its figure.
 inline constexpr const char* kThresholdTip =
     "Soglia di tiro: FR, AG, CO, IN, IT e PR si ritirano finché non la raggiungono. Un clic la "
-    "alza di 2 (dopo 102 torna a 20); vale dalla prossima razza scelta";
+    "alza di %1 (dopo %2 torna a %3); vale dalla prossima razza scelta";
+inline constexpr Facts kThresholdTipFacts = {Fact::kRollThresholdStep, Fact::kHighestRollThreshold,
+                                             Fact::kLowestRollThreshold, Fact::kNone};
+static_assert(PlaceholderCount(kThresholdTip) == FactCount(kThresholdTipFacts));
 
-// The roster box's legend (its tooltip): a first line, then one line per column of the roster's
-// header, named as the header names it, and a line of the armour codes.
+// The roster box's legend (its tooltip): a first line, then one line per column of the roster
+// (what each holds stands beside its header cell, in the roster's own table), and a line of the
+// armour codes.
 inline constexpr const char* kRosterLegendTitle =
     "Elenco dei PNG: una riga per personaggio, le colonne separate da tabulazioni.";
-// What each column of the roster holds, in the header's order.
-inline constexpr auto kRosterColumnTexts = std::to_array<const char*>({
-    "razza e professione",
-    "livello",
-    "bonus offensivo della prima / della seconda arma (57* dopo \"Arma +15\")",
-    "bonus difensivo / bonus di AG",
-    "punti ferita (Resistenza Fisica)",
-    "armatura scelta per il personaggio e il suo movimento e manovra",
-    "Incantesimi Base / Incantesimi Diretti",
-    "Percezione / Nascondersi",
-    "punti magia / liste di incantesimi (6 + 2 dopo \"Add. +2\")",
-    "bonus di FR / Cavalcare",
-    "tiri resistenza contro Essenza, Flusso, veleni e malattie",
-});
 // The armours that the roster's codes stand for, lightest first, after this title.
 inline constexpr const char* kArmourCodesTitle = "Armature";
 inline constexpr auto kArmourTexts = std::to_array<const char*>(
@@ -140,85 +178,121 @@ struct FigureHintRow {
     Field field;
     int index;
     const char* hint;
+    Facts facts;  // what fills the hint's placeholders, in order
 };
 // clang-format off
 inline constexpr auto kFigureHintTable = std::to_array<FigureHintRow>({
-    // field               i  hint
-    {Field::kStat,             0, "FR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Guerriero, che la porta ad almeno 90"},
-    {Field::kStat,             1, "AG, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria dello Scout, che la porta ad almeno 90"},
-    {Field::kStat,             2, "CO, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Ranger, che la porta ad almeno 90"},
-    {Field::kStat,             3, "IN, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno dell'Essenza; è la caratteristica primaria del Mago, che la porta ad almeno 90"},
-    {Field::kStat,             4, "IT, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). Governa il regno del Flusso; è la caratteristica primaria dell'Animista, che la porta ad almeno 90"},
-    {Field::kStat,             5, "PR, caratteristica tirata alla scelta della razza (da 1 a 102, mai sotto la soglia di tiro). È la caratteristica primaria del Bardo, che la porta ad almeno 90"},
-    {Field::kStat,             6, "AS, caratteristica tirata alla scelta della razza (da 1 a 101). Non ha bonus, la soglia di tiro non la riguarda e non entra in nessun altro valore"},
-    {Field::kStatBonus,        0, "Bonus di FR, dal valore di FR e dalla razza. Entra nel movimento e manovra in corazza di maglia e di piastre e nel bonus offensivo delle armi segnate (FR)"},
-    {Field::kStatBonus,        1, "Bonus di AG, dal valore di AG e dalla razza. Entra nel movimento e manovra senza armatura, in cuoio grezzo e in cuoio rinforzato, in Arrampicarsi, Nuotare, Incantesimi Diretti, Bonus Difensivo e nel bonus offensivo delle armi segnate (AG)"},
-    {Field::kStatBonus,        2, "Bonus di CO, dal valore di CO e dalla razza. Entra in Resistenza Fisica, TR Veleni e TR Malattie"},
-    {Field::kStatBonus,        3, "Bonus di IN, dal valore di IN e dalla razza. Entra in Seguire tracce, Scassinare, Lettura Rune e TR Essenza"},
-    {Field::kStatBonus,        4, "Bonus di IT, dal valore di IT e dalla razza. Entra in Cavalcare, Disattivare trappole, Uso Oggetti Magici, Percezione e TR Flusso"},
-    {Field::kStatBonus,        5, "Bonus di PR, dal valore di PR e dalla razza. Entra in Nascondersi e Leadership"},
-    {Field::kSpecial,          0, "Incantesimi Base (IB): bonus per lanciare gli incantesimi base. Cresce con il livello per Mago e Animista (2 a livello) e per il Bardo (1 a livello); \"+5 BO/BD\" aggiunge 5"},
-    {Field::kSpecial,          1, "Leadership: capacità di guidare e farsi seguire; comprende il bonus di PR"},
-    {Field::kSpecial,          2, "Bonus Difensivo (BD): quanto il personaggio è difficile da colpire; comprende il bonus di AG"},
-    {Field::kSpecial,          3, "Tiro resistenza (TR) contro gli incantesimi del regno dell'Essenza: il bonus con cui il personaggio vi resiste. Comprende il bonus di IN"},
-    {Field::kSpecial,          4, "Tiro resistenza (TR) contro gli incantesimi del regno del Flusso: il bonus con cui il personaggio vi resiste. Comprende il bonus di IT"},
-    {Field::kSpecial,          5, "Tiro resistenza (TR) contro i veleni: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
-    {Field::kSpecial,          6, "Tiro resistenza (TR) contro le malattie: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO"},
-    {Field::kPowerPoints,      0, "Punti magia (PM): da 0 a 4 per livello secondo la caratteristica del regno (1 da 75, 2 da 95, 3 da 100, 4 a 102), moltiplicati per il livello. Dopo \"Add. +2\" sono seguiti da \" + 2\""},
-    {Field::kSpellLists,       0, "Liste di incantesimi che il personaggio conosce"},
-    {Field::kGeneralSkill,     0, "Bonus per arrampicarsi; comprende il bonus di AG"},
-    {Field::kGeneralSkill,     1, "Bonus per cavalcare; comprende il bonus di IT"},
-    {Field::kGeneralSkill,     2, "Bonus per nuotare; comprende il bonus di AG"},
-    {Field::kGeneralSkill,     3, "Bonus per seguire le tracce; comprende il bonus di IN"},
-    {Field::kSubterfugeSkill,  0, "Bonus per cogliere un avversario alle spalle; non prende il bonus di nessuna caratteristica"},
-    {Field::kSubterfugeSkill,  1, "Bonus per nascondersi; comprende il bonus di PR"},
-    {Field::kSubterfugeSkill,  2, "Bonus per scassinare serrature; comprende il bonus di IN"},
-    {Field::kSubterfugeSkill,  3, "Bonus per disattivare trappole; comprende il bonus di IT"},
-    {Field::kOffense,          0, "Bonus offensivo (BO) della prima arma; comprende il bonus della caratteristica tra parentesi (AG o FR). Dopo \"Arma +15\" porta un asterisco: 57*"},
-    {Field::kOffense,          1, "Bonus offensivo (BO) della seconda arma; comprende il bonus della caratteristica tra parentesi (AG o FR)"},
-    {Field::kVariousSkill,     0, "Bonus di percezione; comprende il bonus di IT"},
-    {Field::kVariousSkill,     1, "Punti ferita (PF): i dadi da 10 tirati con la professione (al massimo 15), più il bonus di CO e 5; il Guerriero aggiunge 2 a livello"},
-    {Field::kVariousSkill,     2, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
-    {Field::kVariousSkill,     3, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno"},
-    {Field::kManoeuvre,        0, "Movimento e manovra (MM) senza armatura; comprende il bonus di AG"},
-    {Field::kManoeuvre,        1, "Movimento e manovra (MM) in cuoio grezzo; comprende il bonus di AG e la penalità dell'armatura, -15"},
-    {Field::kManoeuvre,        2, "Movimento e manovra (MM) in cuoio rinforzato; comprende il bonus di AG e la penalità dell'armatura, -30"},
-    {Field::kManoeuvre,        3, "Movimento e manovra (MM) in corazza di maglia; comprende il bonus di FR e la penalità dell'armatura, -45"},
-    {Field::kManoeuvre,        4, "Movimento e manovra (MM) in corazza di piastre; comprende il bonus di FR e la penalità dell'armatura, -60"},
-    {Field::kMagicalSkill,     0, "Bonus per leggere le rune; comprende il bonus di IN"},
-    {Field::kMagicalSkill,     1, "Bonus per usare oggetti magici; comprende il bonus di IT"},
-    {Field::kMagicalSkill,     2, "Incantesimi Diretti (ID): bonus per gli incantesimi scagliati contro un bersaglio; comprende il bonus di AG"},
-    {Field::kLevel,            0, "Livello del personaggio: \"-\" e \"+\" (o Invio) lo cambiano finché non si sceglie la professione; resta per il personaggio seguente"},
-    {Field::kRealmName,        0, "Regno della magia: Essenza (governato da IN) o Flusso (governato da IT); lo stabilisce la professione"},
-    {Field::kBackgroundPoints, 0, "Punti di background ancora da spendere: ogni opzione qui sotto costa un punto e si prende una volta sola"},
+    // field                entry                  hint                                                                                                   facts
+    {Field::kStat,            kFR,                   "FR, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). È la caratteristica primaria del Guerriero, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kAG,                   "AG, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). È la caratteristica primaria dello Scout, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kCO,                   "CO, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). È la caratteristica primaria del Ranger, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kIN,                   "IN, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). Governa il regno dell'Essenza; è la caratteristica primaria del Mago, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kIT,                   "IT, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). Governa il regno del Flusso; è la caratteristica primaria dell'Animista, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kPR,                   "PR, caratteristica tirata alla scelta della razza (da 1 a %1, mai sotto la soglia di tiro). È la caratteristica primaria del Bardo, che la porta ad almeno %2", {Fact::kHighestStatRoll, Fact::kPrimeStatTarget}},
+    {Field::kStat,            kAS,                   "AS, caratteristica tirata alla scelta della razza (da 1 a %1). Non ha bonus, la soglia di tiro non la riguarda e non entra in nessun altro valore", {Fact::kHighestAppearance}},
+    {Field::kStatBonus,       kFR,                   "Bonus di FR, dal valore di FR e dalla razza. Entra nel movimento e manovra in corazza di maglia e di piastre e nel bonus offensivo delle armi segnate (FR)", {}},
+    {Field::kStatBonus,       kAG,                   "Bonus di AG, dal valore di AG e dalla razza. Entra nel movimento e manovra senza armatura, in cuoio grezzo e in cuoio rinforzato, in Arrampicarsi, Nuotare, Incantesimi Diretti, Bonus Difensivo e nel bonus offensivo delle armi segnate (AG)", {}},
+    {Field::kStatBonus,       kCO,                   "Bonus di CO, dal valore di CO e dalla razza. Entra in Resistenza Fisica, TR Veleni e TR Malattie", {}},
+    {Field::kStatBonus,       kIN,                   "Bonus di IN, dal valore di IN e dalla razza. Entra in Seguire tracce, Scassinare, Lettura Rune e TR Essenza", {}},
+    {Field::kStatBonus,       kIT,                   "Bonus di IT, dal valore di IT e dalla razza. Entra in Cavalcare, Disattivare trappole, Uso Oggetti Magici, Percezione e TR Flusso", {}},
+    {Field::kStatBonus,       kPR,                   "Bonus di PR, dal valore di PR e dalla razza. Entra in Nascondersi e Leadership", {}},
+    {Field::kSpecial,         kBaseSpells,           "Incantesimi Base (IB): bonus per lanciare gli incantesimi base. Cresce con il livello per Mago e Animista (%1 a livello) e per il Bardo (%2 a livello); \"%3\" aggiunge %4", {Fact::kOwnMagoLevelBonus, Fact::kOwnBardoLevelBonus, Fact::kOffenseDefenseCaption, Fact::kOffenseDefenseAmount}},
+    {Field::kSpecial,         kLeadership,           "Leadership: capacità di guidare e farsi seguire; comprende il bonus di PR", {}},
+    {Field::kSpecial,         kDefensiveBonus,       "Bonus Difensivo (BD): quanto il personaggio è difficile da colpire; comprende il bonus di AG", {}},
+    {Field::kSpecial,         kEssenceResistance,    "Tiro resistenza (TR) contro gli incantesimi del regno dell'Essenza: il bonus con cui il personaggio vi resiste. Comprende il bonus di IN", {}},
+    {Field::kSpecial,         kChannelingResistance, "Tiro resistenza (TR) contro gli incantesimi del regno del Flusso: il bonus con cui il personaggio vi resiste. Comprende il bonus di IT", {}},
+    {Field::kSpecial,         kPoisonResistance,     "Tiro resistenza (TR) contro i veleni: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO", {}},
+    {Field::kSpecial,         kDiseaseResistance,    "Tiro resistenza (TR) contro le malattie: il bonus con cui il personaggio vi resiste. Comprende il bonus di CO", {}},
+    {Field::kPowerPoints,     0,                     "Punti magia (PM): da 0 a %1 per livello secondo la caratteristica del regno (%2), moltiplicati per il livello. Dopo \"%3\" sono seguiti da \"%4\"", {Fact::kMostPowerPointsPerLevel, Fact::kPowerPointSteps, Fact::kPowerPointsMarkCaption, Fact::kPowerPointsMark}},
+    {Field::kSpellLists,      0,                     "Liste di incantesimi che il personaggio conosce", {}},
+    {Field::kGeneralSkill,    kClimbing,             "Bonus per arrampicarsi; comprende il bonus di AG", {}},
+    {Field::kGeneralSkill,    kRiding,               "Bonus per cavalcare; comprende il bonus di IT", {}},
+    {Field::kGeneralSkill,    kSwimming,             "Bonus per nuotare; comprende il bonus di AG", {}},
+    {Field::kGeneralSkill,    kTracking,             "Bonus per seguire le tracce; comprende il bonus di IN", {}},
+    {Field::kSubterfugeSkill, kAmbush,               "Bonus per cogliere un avversario alle spalle; non prende il bonus di nessuna caratteristica", {}},
+    {Field::kSubterfugeSkill, kHiding,               "Bonus per nascondersi; comprende il bonus di PR", {}},
+    {Field::kSubterfugeSkill, kLockPicking,          "Bonus per scassinare serrature; comprende il bonus di IN", {}},
+    {Field::kSubterfugeSkill, kDisarmingTraps,       "Bonus per disattivare trappole; comprende il bonus di IT", {}},
+    {Field::kOffense,         kFirstWeapon,          "Bonus offensivo (BO) della prima arma; comprende il bonus della caratteristica tra parentesi (AG o FR). Dopo \"%1\" porta un asterisco: 57*", {Fact::kWeaponMarkCaption}},
+    {Field::kOffense,         kSecondWeapon,         "Bonus offensivo (BO) della seconda arma; comprende il bonus della caratteristica tra parentesi (AG o FR)", {}},
+    {Field::kVariousSkill,    kPerception,           "Bonus di percezione; comprende il bonus di IT", {}},
+    {Field::kVariousSkill,    kHitPoints,            "Punti ferita (PF): i dadi da %1 tirati con la professione (al massimo %2), più il bonus di CO e %3; il Guerriero aggiunge %4 a livello", {Fact::kHitDieFaces, Fact::kMaxHitDice, Fact::kOwnExtra, Fact::kOwnGuerrieroLevelBonus}},
+    {Field::kVariousSkill,    kFirstSecondarySkill,  "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno", {}},
+    {Field::kVariousSkill,    kSecondSecondarySkill, "Abilità secondaria propria della razza, con il suo nome a sinistra; vuota per le razze che non ne hanno", {}},
+    {Field::kManoeuvre,       kNoArmour,             "Movimento e manovra (MM) senza armatura; comprende il bonus di AG", {}},
+    {Field::kManoeuvre,       kSoftLeather,          "Movimento e manovra (MM) in cuoio grezzo; comprende il bonus di AG e la penalità dell'armatura, %1", {Fact::kOwnExtra}},
+    {Field::kManoeuvre,       kRigidLeather,         "Movimento e manovra (MM) in cuoio rinforzato; comprende il bonus di AG e la penalità dell'armatura, %1", {Fact::kOwnExtra}},
+    {Field::kManoeuvre,       kChain,                "Movimento e manovra (MM) in corazza di maglia; comprende il bonus di FR e la penalità dell'armatura, %1", {Fact::kOwnExtra}},
+    {Field::kManoeuvre,       kPlate,                "Movimento e manovra (MM) in corazza di piastre; comprende il bonus di FR e la penalità dell'armatura, %1", {Fact::kOwnExtra}},
+    {Field::kMagicalSkill,    kRuneReading,          "Bonus per leggere le rune; comprende il bonus di IN", {}},
+    {Field::kMagicalSkill,    kMagicItems,           "Bonus per usare oggetti magici; comprende il bonus di IT", {}},
+    {Field::kMagicalSkill,    kDirectedSpells,       "Incantesimi Diretti (ID): bonus per gli incantesimi scagliati contro un bersaglio; comprende il bonus di AG", {}},
+    {Field::kLevel,           0,                     "Livello del personaggio: \"-\" e \"+\" (o Invio) lo cambiano finché non si sceglie la professione; resta per il personaggio seguente", {}},
+    {Field::kRealmName,       0,                     "Regno della magia: Essenza (governato da IN) o Flusso (governato da IT); lo stabilisce la professione", {}},
+    {Field::kBackgroundPoints,0,                     "Punti di background ancora da spendere: ogni opzione qui sotto costa un punto e si prende una volta sola", {}},
 });
 // clang-format on
+static_assert(std::ranges::all_of(kFigureHintTable,
+                                  [](const FigureHintRow& row) {
+                                      return PlaceholderCount(row.hint) == FactCount(row.facts);
+                                  }),
+              "each placeholder of a figure's hint has its fact, and each fact its placeholder");
 
-// What option button `index` does (its caption at the end of the line): the button's tooltip and
-// its screen-reader description, before UndoTip.
+// A figure of an option's own rule that its hint states.
+enum class OptionFact {
+    kNone,
+    kStatName,     // the stat it raises
+    kAmount,       // what it adds to each figure it changes
+    kStatCap,      // the highest value a raise leaves a stat at
+    kFigureCount,  // how many figures it adds to
+    kMark,         // the mark it appends
+};
+inline constexpr std::size_t kMostOptionFacts = 3;
+using OptionHintFacts = std::array<OptionFact, kMostOptionFacts>;
+
+// What an option does, its caption at the end of the line: its button's tooltip and its
+// screen-reader description, before UndoTip. Each names the option's caption or mark, so that a
+// hint at another option's row shows (OptionHintsNameTheirOwnOption).
+struct OptionHintRow {
+    Option key;
+    const char* hint;
+    OptionHintFacts facts;  // what fills the hint's placeholders, in order
+};
 // clang-format off
-inline constexpr auto kOptionHints = std::to_array<const char*>({
-    "Spende un punto per aumentare FR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 0 "+2 FR"
-    "Spende un punto per aumentare AG di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 1 "+2 AG"
-    "Spende un punto per aumentare CO di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 2 "+2 CO"
-    "Spende un punto per aumentare IN di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 3 "+2 IN"
-    "Spende un punto per aumentare IT di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 4 "+2 IT"
-    "Spende un punto per aumentare PR di 2 (al massimo 102), con il suo bonus e i valori che ne dipendono",  // 5 "+2 PR"
-    "Spende un punto per aggiungere 10 a Movimento e Manovra in ogni armatura",  // 6 "+10 Movimento"
-    "Spende un punto per aggiungere 5 al bonus offensivo di entrambe le armi",  // 7 "+5 Armi"
-    "Spende un punto per aggiungere 5 a ogni abilità generica",  // 8 "+5 Generiche"
-    "Spende un punto per aggiungere 5 a ogni abilità di sotterfugio",  // 9 "+5 Sotterfugio"
-    "Spende un punto per aggiungere 5 a ogni abilità magica",  // 10 "+5 Magiche"
-    "Spende un punto per aggiungere 5 ai bonus offensivi, al bonus difensivo, agli incantesimi base e a quelli diretti",  // 11 "+5 BO/BD"
-    "Spende un punto per aggiungere 10 a Percezione e a Seguire tracce",  // 12 "+10 Perc./Tracce"
-    "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita tirati con i dadi",  // 13 "+3 PF/Grado"
-    "Spende un punto per aggiungere 10 a Leadership",  // 14 "+10 Leadership"
-    "Spende un punto per aggiungere una lista di incantesimi",  // 15 "+1 Lista Inc."
-    "Spende un punto per aggiungere 10 a ciascuno dei quattro tiri resistenza",  // 16 "+10 TR"
-    "Spende un punto per aggiungere \" + 2\" ai punti magia",  // 17 "Add. +2"
-    "Spende un punto per aggiungere 15 al bonus offensivo della prima arma, segnato con *",  // 18 "Arma +15"
+inline constexpr auto kOptionHints = std::to_array<OptionHintRow>({
+    // key                         hint                                                                                                                       facts
+    {Option::kRaiseFR,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kRaiseAG,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kRaiseCO,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kRaiseIN,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kRaiseIT,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kRaisePR,              "Spende un punto per aumentare %1 di %2 (al massimo %3), con il suo bonus e i valori che ne dipendono", {OptionFact::kStatName, OptionFact::kAmount, OptionFact::kStatCap}},
+    {Option::kManoeuvre10,          "Spende un punto per aggiungere %1 a Movimento e Manovra in ogni armatura", {OptionFact::kAmount}},
+    {Option::kWeapons5,             "Spende un punto per aggiungere %1 al bonus offensivo di entrambe le armi", {OptionFact::kAmount}},
+    {Option::kGeneral5,             "Spende un punto per aggiungere %1 a ogni abilità generica", {OptionFact::kAmount}},
+    {Option::kSubterfuge5,          "Spende un punto per aggiungere %1 a ogni abilità di sotterfugio", {OptionFact::kAmount}},
+    {Option::kMagical5,             "Spende un punto per aggiungere %1 a ogni abilità magica", {OptionFact::kAmount}},
+    {Option::kOffenseDefense5,      "Spende un punto per aggiungere %1 ai bonus offensivi (BO), al bonus difensivo (BD), agli incantesimi base e a quelli diretti", {OptionFact::kAmount}},
+    {Option::kPerceptionTracking10, "Spende un punto per aggiungere %1 a Percezione e a Seguire tracce", {OptionFact::kAmount}},
+    {Option::kHitPointsPerLevel,    "Spende un punto per aggiungere alla Resistenza Fisica metà dei punti ferita (PF) tirati con i dadi", {}},
+    {Option::kLeadership10,         "Spende un punto per aggiungere %1 a Leadership", {OptionFact::kAmount}},
+    {Option::kSpellList,            "Spende un punto per aggiungere %1 lista di incantesimi", {OptionFact::kAmount}},
+    {Option::kResistances10,        "Spende un punto per aggiungere %1 a ciascuno dei %2 tiri resistenza (TR)", {OptionFact::kAmount, OptionFact::kFigureCount}},
+    {Option::kPowerPointsAdd2,      "Spende un punto per aggiungere \"%1\" ai punti magia", {OptionFact::kMark}},
+    {Option::kWeapon15,             "Spende un punto per aggiungere %1 al bonus offensivo della prima arma, segnato con %2", {OptionFact::kAmount, OptionFact::kMark}},
 });
 // clang-format on
 static_assert(kOptionHints.size() == kOptionCount, "one hint per option button");
+static_assert(RowsAtTheirKeys(kOptionHints, &OptionHintRow::key),
+              "each option's hint stands at the place of its key");
+static_assert(std::ranges::all_of(kOptionHints,
+                                  [](const OptionHintRow& row) {
+                                      std::size_t facts = 0;
+                                      for (const OptionFact fact : row.facts) {
+                                          facts += fact != OptionFact::kNone ? 1 : 0;
+                                      }
+                                      return PlaceholderCount(row.hint) == facts;
+                                  }),
+              "each placeholder of an option's hint has its fact, and each fact its placeholder");
 
 }  // namespace png::app

@@ -57,7 +57,14 @@ std::optional<ProfessionIndex> SelectedProfession(const ControlStates& controls)
 
 std::span<const std::string_view> Engine::RaceNames() { return kRaceNames; }
 
-std::string_view Engine::OptionCaption(int index) { return BackgroundOptionCaption(index); }
+std::vector<RosterColumnText> Engine::RosterColumnTexts() {
+    std::vector<RosterColumnText> texts;
+    for (const RosterColumn& column : RosterColumns())
+        texts.push_back({column.Header, column.Holds});
+    return texts;
+}
+
+std::string_view Engine::OptionCaption(Option option) { return BackgroundOptionCaption(option); }
 
 const std::string& Engine::RosterHeader() { return png::RosterHeader(); }
 
@@ -169,7 +176,7 @@ ClickOutcome Engine::TakeBackgroundOption(int index) {
     return WithinSixteenBits([&] {
         const bool last_point = PayBackgroundPoint(state_);
         CloseTakenOption(state_.controls, index, last_point);
-        ApplyBackgroundOption(state_, index, SelectedProfession(state_.controls));
+        ApplyBackgroundOption(state_, OptionAt(index), SelectedProfession(state_.controls));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/WindowState.h"
 #include "sheet/RandomSource.h"
@@ -17,6 +18,13 @@ enum class ClickOutcome {
     kTaken,         // the click ran to its end
     kLevelTooHigh,  // a figure would have left the signed 16-bit range at this level: the whole
                     // click was taken back, the random source's place included
+};
+
+// A column of the roster, as the window's legend names it: its cell in the header row (blanks
+// included) and what it holds.
+struct RosterColumnText {
+    std::string_view Header;
+    std::string_view Holds;
 };
 
 // Holds the sheet, the form variables, the control states and the roster text, and runs each
@@ -44,10 +52,12 @@ class Engine {
     // What the window shows of the rules, which it knows only through the engine.
     // The race list's entries, in the order the list shows them.
     static std::span<const std::string_view> RaceNames();
-    // The caption of option button `index` (0 to kOptionCount - 1), which names what it gives.
-    static std::string_view OptionCaption(int index);
+    // The caption of `option`'s button, which names what it gives.
+    static std::string_view OptionCaption(Option option);
     // The roster's header row, ending with CR LF: its columns separated by TABs.
     static const std::string& RosterHeader();
+    // The roster's columns, left to right, which make its header row.
+    static std::vector<RosterColumnText> RosterColumnTexts();
     // The roster's code of `armour` ("NA", "CG", "CR", "CM" or "CP").
     static std::string_view ArmourCode(ArmourIndex armour);
     // Whether the roster holds anything that is not part of its header row: a character row or a

@@ -23,20 +23,78 @@ static_assert(kStatNames.size() == kStatCount);
 // The name of stat `stat` (kFR to kAS).
 constexpr std::string_view StatName(int stat) { return kStatNames[static_cast<std::size_t>(stat)]; }
 
-// Manoeuvre columns, lightest armour first.
-enum ArmourIndex : int {
-    kNoArmour = 0,  // "Nesuna Armatura"
-    kSoftLeather,   // "Cuoio Grezzo"
-    kRigidLeather,  // "Cuoio Rinforzato"
-    kChain,         // "Corazza di Maglia"
-    kPlate,         // "Corazza di Piastre"
-    kArmourCount
+// The entries of each indexed field by name, in the order the sheet holds them. The window's
+// captions name them in Italian (Layout.cpp); the rules and the roster reach them by these names.
+// Manoeuvre: one column per armour, lightest armour first.
+enum ArmourIndex : int { kNoArmour = 0, kSoftLeather, kRigidLeather, kChain, kPlate, kArmourCount };
+// Offense and WeaponCaption.
+enum WeaponIndex : int { kFirstWeapon = 0, kSecondWeapon, kWeaponCount };
+// GeneralSkill.
+enum GeneralSkillIndex : int { kClimbing = 0, kRiding, kSwimming, kTracking, kGeneralSkillCount };
+// SubterfugeSkill.
+enum SubterfugeSkillIndex : int {
+    kAmbush = 0,
+    kHiding,
+    kLockPicking,
+    kDisarmingTraps,
+    kSubterfugeSkillCount
+};
+// MagicalSkill.
+enum MagicalSkillIndex : int { kRuneReading = 0, kMagicItems, kDirectedSpells, kMagicalSkillCount };
+// VariousSkill: the race's two secondary skills hold their values in the last two entries.
+enum VariousSkillIndex : int {
+    kPerception = 0,
+    kHitPoints,
+    kFirstSecondarySkill,
+    kSecondSecondarySkill,
+    kVariousSkillCount
+};
+// Special.
+enum SpecialIndex : int {
+    kBaseSpells = 0,
+    kLeadership,
+    kDefensiveBonus,
+    kEssenceResistance,
+    kChannelingResistance,
+    kPoisonResistance,
+    kDiseaseResistance,
+    kSpecialCount
 };
 
 // The weapon rows' names, which start their captions.
 inline constexpr auto kWeaponNames = std::to_array<const char*>({"Arma 1°", "Arma 2°"});
+static_assert(kWeaponNames.size() == kWeaponCount);
 
-inline constexpr int kOptionCount = 19;  // background option buttons Command1(0..18)
+// The background options, one per button Command1(0..18), by what each gives: the key that joins
+// an option's rule, its button's place and its hint.
+enum class Option : int {
+    kRaiseFR = 0,
+    kRaiseAG,
+    kRaiseCO,
+    kRaiseIN,
+    kRaiseIT,
+    kRaisePR,
+    kManoeuvre10,
+    kWeapons5,
+    kGeneral5,
+    kSubterfuge5,
+    kMagical5,
+    kOffenseDefense5,
+    kPerceptionTracking10,
+    kHitPointsPerLevel,
+    kLeadership10,
+    kSpellList,
+    kResistances10,
+    kPowerPointsAdd2,
+    kWeapon15,
+    kCount
+};
+inline constexpr int kOptionCount = static_cast<int>(Option::kCount);
+
+// The option of button Command1(`index`) (0 to kOptionCount - 1).
+constexpr Option OptionAt(int index) { return static_cast<Option>(index); }
+// The index of `option`'s button and of its row in every table keyed by the option.
+constexpr std::size_t IndexOf(Option option) { return static_cast<std::size_t>(option); }
 
 // The largest level, the largest signed 16-bit value: "+" stops there.
 inline constexpr int kMaxLevel = 32767;
@@ -46,16 +104,16 @@ struct CharacterSheet {
     std::array<std::string, kStatCount> Stat{"0", "0", "0", "0", "0", "0", "0"};
     std::array<std::string, kBonusCount> StatBonus{"0", "0", "0", "0", "0", "0"};
     std::array<std::string, kArmourCount> Manoeuvre{"0", "0", "0", "0", "0"};
-    std::array<std::string, 2> Offense{"0", "0"};
-    std::array<std::string, 2> WeaponCaption{kWeaponNames[0], kWeaponNames[1]};
-    std::array<std::string, 4> GeneralSkill{"0", "0", "0", "0"};
-    std::array<std::string, 4> SubterfugeSkill{"0", "0", "0", "0"};
-    std::array<std::string, 3> MagicalSkill{"0", "0", "0"};
-    std::array<std::string, 4> VariousSkill{"0", "0", "0", "0"};
-    // Only slots 2 and 3 exist; 0 and 1 stay empty and unused so that the slot number is the
-    // index, as for VariousSkill.
-    std::array<std::string, 4> SecondarySkillName{};
-    std::array<std::string, 7> Special{"0", "0", "0", "0", "0", "0", "0"};
+    std::array<std::string, kWeaponCount> Offense{"0", "0"};
+    std::array<std::string, kWeaponCount> WeaponCaption{kWeaponNames[0], kWeaponNames[1]};
+    std::array<std::string, kGeneralSkillCount> GeneralSkill{"0", "0", "0", "0"};
+    std::array<std::string, kSubterfugeSkillCount> SubterfugeSkill{"0", "0", "0", "0"};
+    std::array<std::string, kMagicalSkillCount> MagicalSkill{"0", "0", "0"};
+    std::array<std::string, kVariousSkillCount> VariousSkill{"0", "0", "0", "0"};
+    // Only the secondary skills' slots (kFirstSecondarySkill, kSecondSecondarySkill) exist; the
+    // others stay empty and unused so that the slot number is the index, as for VariousSkill.
+    std::array<std::string, kVariousSkillCount> SecondarySkillName{};
+    std::array<std::string, kSpecialCount> Special{"0", "0", "0", "0", "0", "0", "0"};
     std::string Level = "1";
     std::string PowerPoints = "0";
     std::string SpellLists = "0";

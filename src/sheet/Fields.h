@@ -89,7 +89,7 @@ inline constexpr auto kFields = std::to_array<FieldRow>({
     detail::IndexedField<&CharacterSheet::MagicalSkill>(            Field::kMagicalSkill,          "MagicalSkill",       kFigure),
     detail::IndexedField<&CharacterSheet::VariousSkill>(            Field::kVariousSkill,          "VariousSkill",       kFigure),
     // Only slots 2 and 3 exist; see CharacterSheet.
-    detail::IndexedField<&CharacterSheet::SecondarySkillName>(      Field::kSecondarySkillName,    "SecondarySkillName", kCaption, 2),
+    detail::IndexedField<&CharacterSheet::SecondarySkillName>(      Field::kSecondarySkillName,    "SecondarySkillName", kCaption, kFirstSecondarySkill),
     detail::IndexedField<&CharacterSheet::Special>(                 Field::kSpecial,               "Special",            kFigure),
     detail::SingleField<&CharacterSheet::Level>(                    Field::kLevel,                 "Level",              kFigure),
     detail::SingleField<&CharacterSheet::PowerPoints>(              Field::kPowerPoints,           "PowerPoints",        kFigure),

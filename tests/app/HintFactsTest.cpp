@@ -1,19 +1,19 @@
-// The rule facts that the window's hints state, each family checked against the rules it states:
-// which figures each stat's bonus feeds, the armour penalties, the power-point thresholds, the
-// hit-dice cap, the options' amounts, the roll threshold's range, the prime stats and realms, and
-// the roster legend's columns. A rule changed without its hint, or a hint without its rule, fails
-// here.
+// The rule facts that the window's hints state in words, each family checked against the rules it
+// states: which figures each stat's bonus feeds, which figures carry an armour's penalty, the prime
+// stats and realms, each option's hint at its own option, and the roster legend's columns. The
+// figures the hints state are filled in from the rules when a hint is built (Hints.h); here every
+// hint is checked to have them all.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
+#include "app/Hints.h"
 #include "app/Layout.h"
 #include "app/Texts.h"
 #include "engine/Engine.h"
+#include "engine/RuleFacts.h"
 #include "rules/final/Final.h"
 #include "rules/final/StatDependents.h"
 #include "rules/profession/ProfessionTables.h"
@@ -22,14 +22,10 @@
 namespace png::app::test {
 namespace {
 
-QString Hint(Field field, int index) { return QString::fromUtf8(FigureHint(field, index)); }
+QString Hint(Field field, int index) { return FigureHint(field, index); }
 QString Name(int stat) { return QString::fromUtf8(kStatNames[static_cast<std::size_t>(stat)]); }
-
-// The first number that `pattern`'s first group captures in `text`; fails the test without one.
-int Number(const QString& text, const char* pattern) {
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
-    EXPECT_TRUE(match.hasMatch()) << pattern << " in " << text.toStdString();
-    return match.captured(1).toInt();
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Every figure entry that any stat's bonus may feed, with the words its stat bonus's hint uses
@@ -40,30 +36,30 @@ struct FedFigure {
 };
 // clang-format off
 const FedFigure kFedFigures[] = {
-    {{Field::kManoeuvre, kNoArmour},      "senza armatura"},
-    {{Field::kManoeuvre, kSoftLeather},   "cuoio grezzo"},
-    {{Field::kManoeuvre, kRigidLeather},  "cuoio rinforzato"},
-    {{Field::kManoeuvre, kChain},         "corazza di maglia"},
-    {{Field::kManoeuvre, kPlate},         "piastre"},
-    {{Field::kOffense, 0},                "armi segnate (%1)"},  // both weapons, in one phrase
-    {{Field::kGeneralSkill, 0},           "Arrampicarsi"},
-    {{Field::kGeneralSkill, 1},           "Cavalcare"},
-    {{Field::kGeneralSkill, 2},           "Nuotare"},
-    {{Field::kGeneralSkill, 3},           "Seguire tracce"},
-    {{Field::kSubterfugeSkill, 1},        "Nascondersi"},
-    {{Field::kSubterfugeSkill, 2},        "Scassinare"},
-    {{Field::kSubterfugeSkill, 3},        "Disattivare trappole"},
-    {{Field::kMagicalSkill, 0},           "Lettura Rune"},
-    {{Field::kMagicalSkill, 1},           "Uso Oggetti Magici"},
-    {{Field::kMagicalSkill, 2},           "Incantesimi Diretti"},
-    {{Field::kVariousSkill, 0},           "Percezione"},
-    {{Field::kVariousSkill, 1},           "Resistenza Fisica"},
-    {{Field::kSpecial, 1},                "Leadership"},
-    {{Field::kSpecial, 2},                "Bonus Difensivo"},
-    {{Field::kSpecial, 3},                "TR Essenza"},
-    {{Field::kSpecial, 4},                "TR Flusso"},
-    {{Field::kSpecial, 5},                "TR Veleni"},
-    {{Field::kSpecial, 6},                "TR Malattie"},
+    {{Field::kManoeuvre, kNoArmour},                "senza armatura"},
+    {{Field::kManoeuvre, kSoftLeather},             "cuoio grezzo"},
+    {{Field::kManoeuvre, kRigidLeather},            "cuoio rinforzato"},
+    {{Field::kManoeuvre, kChain},                   "corazza di maglia"},
+    {{Field::kManoeuvre, kPlate},                   "piastre"},
+    {{Field::kOffense, kFirstWeapon},               "armi segnate (%1)"},  // both, in one phrase
+    {{Field::kGeneralSkill, kClimbing},             "Arrampicarsi"},
+    {{Field::kGeneralSkill, kRiding},               "Cavalcare"},
+    {{Field::kGeneralSkill, kSwimming},             "Nuotare"},
+    {{Field::kGeneralSkill, kTracking},             "Seguire tracce"},
+    {{Field::kSubterfugeSkill, kHiding},            "Nascondersi"},
+    {{Field::kSubterfugeSkill, kLockPicking},       "Scassinare"},
+    {{Field::kSubterfugeSkill, kDisarmingTraps},    "Disattivare trappole"},
+    {{Field::kMagicalSkill, kRuneReading},          "Lettura Rune"},
+    {{Field::kMagicalSkill, kMagicItems},           "Uso Oggetti Magici"},
+    {{Field::kMagicalSkill, kDirectedSpells},       "Incantesimi Diretti"},
+    {{Field::kVariousSkill, kPerception},           "Percezione"},
+    {{Field::kVariousSkill, kHitPoints},            "Resistenza Fisica"},
+    {{Field::kSpecial, kLeadership},                "Leadership"},
+    {{Field::kSpecial, kDefensiveBonus},            "Bonus Difensivo"},
+    {{Field::kSpecial, kEssenceResistance},         "TR Essenza"},
+    {{Field::kSpecial, kChannelingResistance},      "TR Flusso"},
+    {{Field::kSpecial, kPoisonResistance},          "TR Veleni"},
+    {{Field::kSpecial, kDiseaseResistance},         "TR Malattie"},
 };
 // clang-format on
 
@@ -102,42 +98,17 @@ TEST(HintFactsTest, StatBonusHintsNameTheFiguresThatEachBonusFeeds) {
     }
 }
 
-// The armour penalties, as the totals add them to a sheet of zeros.
-TEST(HintFactsTest, ManoeuvreHintsStateEachArmoursPenalty) {
-    SheetState zeros;
-    ApplySkillTotals(zeros);
+// A manoeuvre's hint speaks of its armour's penalty exactly where the totals add one.
+TEST(HintFactsTest, ManoeuvreHintsSpeakOfAPenaltyWhereTheTotalsAddOne) {
     for (int armour = 0; armour < kArmourCount; ++armour) {
         const QString hint = Hint(Field::kManoeuvre, armour);
         SCOPED_TRACE(hint.toStdString());
-        const int penalty = zeros.convert.RoundedRead(zeros.sheet.Manoeuvre[armour]);
-        if (penalty == 0) {
-            EXPECT_FALSE(hint.contains("penalità"));
-        } else {
-            EXPECT_EQ(Number(hint, R"(penalità dell'armatura, (-?\d+))"), penalty);
+        const int penalty = TotalsExtraOf({Field::kManoeuvre, armour});
+        EXPECT_EQ(hint.contains("penalità"), penalty != 0);
+        if (penalty != 0) {
+            EXPECT_TRUE(hint.endsWith(QString::number(penalty)));
         }
     }
-}
-
-TEST(HintFactsTest, PowerPointAndHitPointHintsStateTheirTables) {
-    // "(1 da 75, 2 da 95, 3 da 100, 4 a 102)": the points per level from each threshold on.
-    const QString points = Hint(Field::kPowerPoints, 0);
-    std::vector<std::pair<int, int>> steps;  // threshold, points
-    auto it = QRegularExpression(R"((\d+) (?:da|a) (\d+)[,)])").globalMatch(points);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        steps.emplace_back(match.captured(2).toInt(), match.captured(1).toInt());
-    }
-    ASSERT_FALSE(steps.empty()) << points.toStdString();
-    for (int stat = 1; stat <= 102; ++stat) {
-        std::optional<int> expected;
-        for (const auto& [threshold, per_level] : steps) {
-            if (stat >= threshold) expected = per_level;
-        }
-        EXPECT_EQ(PowerPointsPerLevel(stat), expected) << "at " << stat;
-    }
-    EXPECT_EQ(Number(points, R"(da 0 a (\d+) per livello)"), steps.back().second);
-
-    EXPECT_EQ(Number(Hint(Field::kVariousSkill, 1), R"(al massimo (\d+)\))"), kMaxHitDice);
 }
 
 TEST(HintFactsTest, StatHintsNameThePrimeStatsAndTheRealms) {
@@ -151,68 +122,77 @@ TEST(HintFactsTest, StatHintsNameThePrimeStatsAndTheRealms) {
                 << profession.Name;
             prime |= profession.PrimeStat == stat;
         }
-        if (prime) {
-            EXPECT_EQ(Number(hint, R"(almeno (\d+))"), kPrimeStatTarget);
-        }
+        EXPECT_EQ(hint.contains("primaria"), prime);
         for (const Realm& realm : kRealms) {
-            const QString name = QString::fromUtf8(realm.Name.data(), realm.Name.size());
-            EXPECT_EQ(hint.contains(name), realm.Stat == stat) << realm.Name;
+            EXPECT_EQ(hint.contains(Utf8(realm.Name)), realm.Stat == stat) << realm.Name;
         }
     }
 }
 
-TEST(HintFactsTest, ThresholdHintStatesItsStepAndRange) {
-    const QString hint = QString::fromUtf8(kThresholdTip);
-    EXPECT_EQ(Number(hint, R"(alza di (\d+))"), kRollThresholdStep);
-    EXPECT_EQ(Number(hint, R"(dopo (\d+) torna)"), kHighestRollThreshold);
-    EXPECT_EQ(Number(hint, R"(torna a (\d+))"), kLowestRollThreshold);
+// The power points' hint lists a step for every change of the points a level, as the rule gives
+// them; a hint that skipped one, or kept one the rule no longer has, would mislead.
+TEST(HintFactsTest, PowerPointStepsFollowTheRule) {
+    const std::vector<PowerPointStep> steps = PowerPointSteps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(PowerPointsPerLevel(steps.front().From - 1), std::nullopt);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const int last = k + 1 < steps.size() ? steps[k + 1].From - 1 : kHighestStatRoll;
+        for (int stat = steps[k].From; stat <= last; ++stat) {
+            EXPECT_EQ(PowerPointsPerLevel(stat), steps[k].PerLevel) << "at " << stat;
+        }
+    }
 }
 
-// Each option's hint states the amount that the option adds, and a stat raise its stat and cap:
-// the option is applied to a sheet of zeros and every figure it changed must have changed by it.
-TEST(HintFactsTest, OptionHintsStateTheAmountsTheOptionsAdd) {
-    for (int option = 0; option < kOptionCount; ++option) {
-        const QString hint = QString::fromUtf8(kOptionHints[static_cast<std::size_t>(option)]);
-        SCOPED_TRACE(hint.toStdString());
-        SheetState state;
-        const SheetState before = state;
-        ApplyBackgroundOption(state, option, kGuerriero);
-        std::vector<std::pair<FigureRef, double>> changed;
-        for (const FieldRow& field : kFields) {
-            if (!field.Number) continue;  // a caption that names the option's mark
-            for (int i = field.First; i < field.Count; ++i) {
-                const FigureRef figure{field.Id, i};
-                const std::string& now = FigureText(state.sheet, figure);
-                const std::string& was = FigureText(before.sheet, figure);
-                if (now == was) continue;
-                changed.emplace_back(figure,
-                                     state.convert.ExactRead(now) - state.convert.ExactRead(was));
-                // A mark the option appends is the one its hint quotes.
-                const auto quoted = QRegularExpression(R"("(.+)\")").match(hint);
-                if (quoted.hasMatch() && state.convert.ExactRead(now) == 0) {
-                    EXPECT_TRUE(QString::fromStdString(now).endsWith(quoted.captured(1)));
-                }
-            }
-        }
-        const auto amount = QRegularExpression(R"((?:aggiungere|di) (\d+|una) )").match(hint);
-        if (!amount.hasMatch()) continue;  // an option whose hint states no amount
-        const double expected = amount.captured(1) == "una" ? 1 : amount.captured(1).toInt();
-        ASSERT_FALSE(changed.empty());
-        for (const auto& [figure, delta] : changed) EXPECT_EQ(delta, expected);
+// Every hint the window builds has each of its figures filled in.
+TEST(HintFactsTest, EveryBuiltHintHasItsFiguresFilledIn) {
+    QStringList hints = {ThresholdTip()};
+    for (const FigureRow& row : kFigureRows) hints << Hint(row.field, row.index);
+    for (int i = 0; i < kOptionCount; ++i) hints << OptionHint(OptionAt(i));
+    for (const QString& hint : hints) {
+        EXPECT_FALSE(hint.isEmpty());
+        EXPECT_FALSE(hint.contains(u'%')) << hint.toStdString();
+    }
+}
 
-        const auto raise =
-            QRegularExpression(R"(aumentare (\w+) di \d+ \(al massimo (\d+)\))").match(hint);
-        if (!raise.hasMatch()) continue;
-        ASSERT_EQ(changed.size(), 1u);
-        const int stat = changed.front().first.Index;
-        EXPECT_EQ(changed.front().first.Group, Field::kStat);
-        EXPECT_EQ(raise.captured(1), Name(stat));
-        // One below the cap, the raise stops at it.
-        SheetState near_cap;
-        const int cap = raise.captured(2).toInt();
-        near_cap.sheet.Stat[stat] = std::to_string(cap - 1);
-        ApplyBackgroundOption(near_cap, option, kGuerriero);
-        EXPECT_EQ(near_cap.sheet.Stat[stat], std::to_string(cap));
+// The words of `text`: its runs of letters.
+QStringList Words(const QString& text) {
+    QStringList words;
+    QString word;
+    for (const QChar c : text + u' ') {
+        if (c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Whether `hint` names the caption word `word`: an abbreviation in capitals ("FR", "TR", "BO") as
+// a word of its own, any other word by its first four letters, whatever their case ("Generiche"
+// in "generica").
+bool Names(const QString& hint, const QString& word) {
+    const QStringList hint_words = Words(hint);
+    if (word.size() <= 3 && word == word.toUpper()) return hint_words.contains(word);
+    const QString stem = word.left(4).toLower();
+    return std::ranges::any_of(hint_words,
+                               [&](const QString& w) { return w.toLower().startsWith(stem); });
+}
+
+// Each option's hint stands at its own option: it names a word of the option's caption, or the
+// mark the option appends. Two hints swapped between two options fail here.
+TEST(HintFactsTest, OptionHintsNameTheirOwnOption) {
+    for (int i = 0; i < kOptionCount; ++i) {
+        const Option option = OptionAt(i);
+        const QString caption = Utf8(Engine::OptionCaption(option));
+        const QString hint = OptionHint(option);
+        SCOPED_TRACE(caption.toStdString() + ": " + hint.toStdString());
+        const QStringList words = Words(caption);
+        const QString mark = Utf8(FactsOf(option).Mark);
+        const bool named =
+            std::ranges::any_of(words, [&](const QString& w) { return Names(hint, w); });
+        EXPECT_TRUE(named || (!mark.isEmpty() && hint.contains(mark)));
     }
 }
 
@@ -228,7 +208,6 @@ TEST(HintFactsTest, RosterLegendDescribesEveryColumnOfTheHeader) {
         EXPECT_TRUE(lines[k + 1].startsWith(columns[k].simplified() + ": "));
         EXPECT_GT(lines[k + 1].size(), columns[k].simplified().size() + 2);
     }
-    EXPECT_EQ(std::ssize(kRosterColumnTexts), columns.size()) << "a text for no column";
 }
 
 }  // namespace

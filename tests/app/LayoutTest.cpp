@@ -61,7 +61,7 @@ TEST_F(LayoutTest, EachOptionButtonTakesTheOptionItsCaptionNames) {
         captions << button->text();
         int option = 0;
         while (option < kOptionCount &&
-               button->text().toStdString() != Engine::OptionCaption(option)) {
+               button->text().toStdString() != Engine::OptionCaption(OptionAt(option))) {
             ++option;
         }
         ASSERT_LT(option, kOptionCount) << "a caption that names no option";
@@ -79,6 +79,17 @@ TEST_F(LayoutTest, EachOptionButtonTakesTheOptionItsCaptionNames) {
     }
     captions.removeDuplicates();
     EXPECT_EQ(captions.size(), kOptionCount) << "two buttons show the same option";
+}
+
+// The option buttons read, left to right and top to bottom, in the order of their options, which
+// is the order the Tab key takes them in: a button put at another option's place fails here.
+TEST(OptionButtonPlaces, FollowTheOrderOfTheirOptions) {
+    for (std::size_t i = 1; i < kOptionButtons.size(); ++i) {
+        const TwipRect& before = kOptionButtons[i - 1].rect;
+        const TwipRect& after = kOptionButtons[i].rect;
+        SCOPED_TRACE(Engine::OptionCaption(kOptionButtons[i].key));
+        EXPECT_TRUE(after.y == before.y ? after.x > before.x : after.y > before.y);
+    }
 }
 
 // Every control lies wholly inside its frame, and every frame inside the window (but the invisible

@@ -51,6 +51,7 @@ class OptionFigures {
 };
 
 struct BackgroundOption {
+    Option Key;
     const char* Caption;
     OptionKind Kind;
     int Stat;  // the stat that kStatRaise raises; kNoStat for the other kinds
@@ -68,33 +69,36 @@ constexpr FigureRef Various(int i) { return {Field::kVariousSkill, i}; }
 constexpr FigureRef Special(int i) { return {Field::kSpecial, i}; }
 
 using enum OptionKind;
+using O = Option;
 
 // clang-format off
-// Indexed by the button: Command1(index).
+// One row per option, at the place of its key.
 constexpr auto kBackgroundOptions = std::to_array<BackgroundOption>({
-    // caption           kind                 stat      amount             figures
-    {"+2 FR",            kStatRaise,          kFR,      kStatRaiseAmount,  {}},
-    {"+2 AG",            kStatRaise,          kAG,      kStatRaiseAmount,  {}},
-    {"+2 CO",            kStatRaise,          kCO,      kStatRaiseAmount,  {}},
-    {"+2 IN",            kStatRaise,          kIN,      kStatRaiseAmount,  {}},
-    {"+2 IT",            kStatRaise,          kIT,      kStatRaiseAmount,  {}},
-    {"+2 PR",            kStatRaise,          kPR,      kStatRaiseAmount,  {}},
-    {"+10 Movimento",    kAddToFigures,       kNoStat,  10,                {Manoeuvre(0), Manoeuvre(1), Manoeuvre(2), Manoeuvre(3), Manoeuvre(4)}},
-    {"+5 Armi",          kAddToFigures,       kNoStat,  5,                 {Offense(0), Offense(1)}},
-    {"+5 Generiche",     kAddToFigures,       kNoStat,  5,                 {General(0), General(1), General(2), General(3)}},
-    {"+5 Sotterfugio",   kAddToFigures,       kNoStat,  5,                 {Subterfuge(0), Subterfuge(1), Subterfuge(2), Subterfuge(3)}},
-    {"+5 Magiche",       kAddToFigures,       kNoStat,  5,                 {Magical(0), Magical(1), Magical(2)}},
-    {"+5 BO/BD",         kAddToFigures,       kNoStat,  5,                 {Offense(0), Offense(1), Special(0), Special(2), Magical(2)}},
-    {"+10 Perc./Tracce", kAddToFigures,       kNoStat,  10,                {General(3), Various(0)}},
-    {"+3 PF/Grado",      kHitPointsPerLevel,  kNoStat,  0,                 {}},
-    {"+10 Leadership",   kAddToFigures,       kNoStat,  10,                {Special(1)}},
-    {"+1 Lista Inc.",    kAddToSpellLists,    kNoStat,  1,                 {}},
-    {"+10 TR",           kAddToFigures,       kNoStat,  10,                {Special(3), Special(4), Special(5), Special(6)}},
-    {"Add. +2",          kMarkPowerPoints,    kNoStat,  0,                 {}},
-    {"Arma +15",         kMarkFirstWeapon,    kNoStat,  15,                {}},
+    // key                     caption           kind                 stat      amount             figures
+    {O::kRaiseFR,              "+2 FR",            kStatRaise,          kFR,      kStatRaiseAmount,  {}},
+    {O::kRaiseAG,              "+2 AG",            kStatRaise,          kAG,      kStatRaiseAmount,  {}},
+    {O::kRaiseCO,              "+2 CO",            kStatRaise,          kCO,      kStatRaiseAmount,  {}},
+    {O::kRaiseIN,              "+2 IN",            kStatRaise,          kIN,      kStatRaiseAmount,  {}},
+    {O::kRaiseIT,              "+2 IT",            kStatRaise,          kIT,      kStatRaiseAmount,  {}},
+    {O::kRaisePR,              "+2 PR",            kStatRaise,          kPR,      kStatRaiseAmount,  {}},
+    {O::kManoeuvre10,          "+10 Movimento",    kAddToFigures,       kNoStat,  10,                {Manoeuvre(kNoArmour), Manoeuvre(kSoftLeather), Manoeuvre(kRigidLeather), Manoeuvre(kChain), Manoeuvre(kPlate)}},
+    {O::kWeapons5,             "+5 Armi",          kAddToFigures,       kNoStat,  5,                 {Offense(kFirstWeapon), Offense(kSecondWeapon)}},
+    {O::kGeneral5,             "+5 Generiche",     kAddToFigures,       kNoStat,  5,                 {General(kClimbing), General(kRiding), General(kSwimming), General(kTracking)}},
+    {O::kSubterfuge5,          "+5 Sotterfugio",   kAddToFigures,       kNoStat,  5,                 {Subterfuge(kAmbush), Subterfuge(kHiding), Subterfuge(kLockPicking), Subterfuge(kDisarmingTraps)}},
+    {O::kMagical5,             "+5 Magiche",       kAddToFigures,       kNoStat,  5,                 {Magical(kRuneReading), Magical(kMagicItems), Magical(kDirectedSpells)}},
+    {O::kOffenseDefense5,      "+5 BO/BD",         kAddToFigures,       kNoStat,  5,                 {Offense(kFirstWeapon), Offense(kSecondWeapon), Special(kBaseSpells), Special(kDefensiveBonus), Magical(kDirectedSpells)}},
+    {O::kPerceptionTracking10, "+10 Perc./Tracce", kAddToFigures,       kNoStat,  10,                {General(kTracking), Various(kPerception)}},
+    {O::kHitPointsPerLevel,    "+3 PF/Grado",      kHitPointsPerLevel,  kNoStat,  0,                 {}},
+    {O::kLeadership10,         "+10 Leadership",   kAddToFigures,       kNoStat,  10,                {Special(kLeadership)}},
+    {O::kSpellList,            "+1 Lista Inc.",    kAddToSpellLists,    kNoStat,  1,                 {}},
+    {O::kResistances10,        "+10 TR",           kAddToFigures,       kNoStat,  10,                {Special(kEssenceResistance), Special(kChannelingResistance), Special(kPoisonResistance), Special(kDiseaseResistance)}},
+    {O::kPowerPointsAdd2,      "Add. +2",          kMarkPowerPoints,    kNoStat,  0,                 {}},
+    {O::kWeapon15,             "Arma +15",         kMarkFirstWeapon,    kNoStat,  15,                {}},
 });
 // clang-format on
 static_assert(kBackgroundOptions.size() == kOptionCount, "one option per button");
+static_assert(RowsAtTheirKeys(kBackgroundOptions, &BackgroundOption::Key),
+              "each option's row stands at the place of its key");
 
 // A stat raise names its stat (as its caption does, "+2 FR") and raises by the amount the bonus
 // steps are worked out for; an option that changes figures lists at least one, each an entry in
@@ -120,7 +124,7 @@ static_assert(NoKeyTwice(kBackgroundOptions, [](const BackgroundOption& option) 
     return std::string_view(option.Caption);
 }));
 
-constexpr double kStatCap = 102;
+constexpr double kStatCap = kRaisedStatCap;
 
 // By how much a raise moves the bonus, for each whole stat from 0 to kStatCap before it: what the
 // stat-bonus table gives after the raise (capped at kStatCap) less what it gives before.
@@ -188,10 +192,10 @@ void RaiseStat(SheetState& state, int s, double amount) {
 // what is left after the fixed 5, the profession's level bonus (the warrior's 2 per level) and the
 // "CO" bonus.
 void AddHitPointsPerLevel(SheetState& state, std::optional<ProfessionIndex> profession) {
-    auto& hit_points = state.sheet.VariousSkill[1];
+    auto& hit_points = state.sheet.VariousSkill[kHitPoints];
     const auto& convert = state.convert;
     const int times_level =
-        profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, 1}) : 0;
+        profession ? LevelBonusTimes(*profession, {Field::kVariousSkill, kHitPoints}) : 0;
     const int level_bonus =
         times_level != 0 ? convert.RoundedRead(state.sheet.Level) * times_level : 0;
     const double current = convert.ExactRead(hit_points);
@@ -202,8 +206,42 @@ void AddHitPointsPerLevel(SheetState& state, std::optional<ProfessionIndex> prof
 
 }  // namespace
 
-std::string_view BackgroundOptionCaption(int index) {
-    return kBackgroundOptions[static_cast<std::size_t>(index)].Caption;
+std::string_view BackgroundOptionCaption(Option option) {
+    return kBackgroundOptions[IndexOf(option)].Caption;
+}
+
+std::optional<int> BackgroundOptionStat(Option option) {
+    const BackgroundOption& row = kBackgroundOptions[IndexOf(option)];
+    return row.Kind == kStatRaise ? std::optional(row.Stat) : std::nullopt;
+}
+
+double BackgroundOptionAmount(Option option) { return kBackgroundOptions[IndexOf(option)].Amount; }
+
+int BackgroundOptionFigureCount(Option option) {
+    const BackgroundOption& row = kBackgroundOptions[IndexOf(option)];
+    switch (row.Kind) {
+        case kAddToFigures:
+            return static_cast<int>(row.Figures.size());
+        case kStatRaise:
+        case kAddToSpellLists:
+        case kMarkFirstWeapon:
+            return 1;
+        case kHitPointsPerLevel:
+        case kMarkPowerPoints:
+            return 0;
+    }
+    return 0;
+}
+
+std::string_view BackgroundOptionMark(Option option) {
+    switch (kBackgroundOptions[IndexOf(option)].Kind) {
+        case kMarkPowerPoints:
+            return kPowerPointsMark;
+        case kMarkFirstWeapon:
+            return kWeaponMark;
+        default:
+            return {};
+    }
 }
 
 bool PayBackgroundPoint(SheetState& state) {
@@ -216,9 +254,9 @@ bool PayBackgroundPoint(SheetState& state) {
     return last;
 }
 
-void ApplyBackgroundOption(SheetState& state, int index,
+void ApplyBackgroundOption(SheetState& state, Option key,
                            std::optional<ProfessionIndex> profession) {
-    const auto& option = kBackgroundOptions[static_cast<std::size_t>(index)];
+    const auto& option = kBackgroundOptions[IndexOf(key)];
     auto& sheet = state.sheet;
     const auto& convert = state.convert;
 
@@ -241,9 +279,9 @@ void ApplyBackgroundOption(SheetState& state, int index,
             sheet.PowerPoints.append(kPowerPointsMark);
             break;
         case kMarkFirstWeapon:
-            AddToFigure(sheet.Offense[0], option.Amount, convert);
-            sheet.Offense[0].append(kWeaponMark);
-            sheet.WeaponCaption[0].append(kWeaponCaptionMark);
+            AddToFigure(sheet.Offense[kFirstWeapon], option.Amount, convert);
+            sheet.Offense[kFirstWeapon].append(kWeaponMark);
+            sheet.WeaponCaption[kFirstWeapon].append(kWeaponCaptionMark);
             break;
     }
 }

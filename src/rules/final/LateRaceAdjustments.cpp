@@ -28,18 +28,18 @@ struct LateAdjustment {
 // Every row applies on its own, in this order; a race may have several.
 // clang-format off
 constexpr std::array<LateAdjustment, 11> kLateAdjustments = std::to_array<LateAdjustment>({
-    // race                  figure                                change                         amount
-    {"Nùmenoreano Nero",   {Field::kOffense, 0},           LateChange::kAdd,               10},
-    {"Nùmenoreano Nero",   {Field::kSpecial, 2},           LateChange::kAdd,              -10},  // "Bonus Difensivo"
-    {"Elfo Noldor",        {Field::kMagicalSkill, 1},      LateChange::kAdd,               20},  // "Uso Oggetti Magici"
-    {"Elfo Silvano",       {Field::kSubterfugeSkill, 0},   LateChange::kAdd,               10},  // "Cogliere alle spalle"
-    {"Elfo Silvano",       {Field::kSubterfugeSkill, 1},   LateChange::kAdd,               10},  // "Nascondersi"
-    {"Wose",               {Field::kGeneralSkill, 3},      LateChange::kAdd,               25},  // "Seguire tracce"
-    {"Nano",               {Field::kGeneralSkill, 2},      LateChange::kAdd,              -50},  // "Nuotare"
-    {"Dunlandiano",        {Field::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
-    {"Beorniano",          {Field::kVariousSkill, 2},      LateChange::kShapeFromLevel,     0},  // "Cambiare Forma"
-    {"Lossoth",            {Field::kVariousSkill, 0},      LateChange::kAdd,               10},  // "Percezione"
-    {"Uomo dei Boschi",    {Field::kGeneralSkill, 0},      LateChange::kAdd,               20},  // "Arrampicarsi"
+    // race               figure                                        change                        amount
+    {"Nùmenoreano Nero",   {Field::kOffense, kFirstWeapon},              LateChange::kAdd,              10},
+    {"Nùmenoreano Nero",   {Field::kSpecial, kDefensiveBonus},           LateChange::kAdd,             -10},
+    {"Elfo Noldor",        {Field::kMagicalSkill, kMagicItems},          LateChange::kAdd,              20},
+    {"Elfo Silvano",       {Field::kSubterfugeSkill, kAmbush},           LateChange::kAdd,              10},
+    {"Elfo Silvano",       {Field::kSubterfugeSkill, kHiding},           LateChange::kAdd,              10},
+    {"Wose",               {Field::kGeneralSkill, kTracking},            LateChange::kAdd,              25},
+    {"Nano",               {Field::kGeneralSkill, kSwimming},            LateChange::kAdd,             -50},
+    {"Dunlandiano",        {Field::kGeneralSkill, kClimbing},            LateChange::kAdd,              20},
+    {"Beorniano",          {Field::kVariousSkill, kFirstSecondarySkill}, LateChange::kShapeFromLevel,    0},
+    {"Lossoth",            {Field::kVariousSkill, kPerception},          LateChange::kAdd,              10},
+    {"Uomo dei Boschi",    {Field::kGeneralSkill, kClimbing},            LateChange::kAdd,              20},
 });
 // clang-format on
 static_assert(std::ranges::all_of(kLateAdjustments, [](const LateAdjustment& row) {

@@ -26,7 +26,7 @@ constexpr auto kTotalExtras = std::to_array<TotalRow>({
     {{Field::kManoeuvre, kRigidLeather},     -30},
     {{Field::kManoeuvre, kChain},            -45},
     {{Field::kManoeuvre, kPlate},            -60},
-    {{Field::kVariousSkill, 1},                5},   // "Resistenza Fisica"
+    {{Field::kVariousSkill, kHitPoints},       5},
 });
 // clang-format on
 static_assert(NoKeyTwice(kTotalExtras, [](const TotalRow& row) { return row.Figure; }));
@@ -79,6 +79,8 @@ int BonusFor(const SheetState& state, FigureRef figure) {
 }
 
 }  // namespace
+
+int TotalsExtraOf(FigureRef figure) { return ExtraFor(figure); }
 
 void ApplySkillTotals(SheetState& state) {
     const auto& convert = state.convert;

@@ -27,33 +27,33 @@ inline constexpr auto kStatDependents = std::to_array<StatDependent>({
     // stat   figure
     {kFR,     {Field::kManoeuvre, kChain}},
     {kFR,     {Field::kManoeuvre, kPlate}},
-    {kFR,     {Field::kOffense, 0}},           // when Weapon1Stat is 1
-    {kFR,     {Field::kOffense, 1}},           // when Weapon2Stat is 1
+    {kFR,     {Field::kOffense, kFirstWeapon}},     // when Weapon1Stat is 1
+    {kFR,     {Field::kOffense, kSecondWeapon}},    // when Weapon2Stat is 1
     {kAG,     {Field::kManoeuvre, kNoArmour}},
     {kAG,     {Field::kManoeuvre, kSoftLeather}},
     {kAG,     {Field::kManoeuvre, kRigidLeather}},
-    {kAG,     {Field::kOffense, 0}},           // when Weapon1Stat is 0
-    {kAG,     {Field::kOffense, 1}},           // when Weapon2Stat is 0
-    {kAG,     {Field::kGeneralSkill, 0}},      // "Arrampicarsi"
-    {kAG,     {Field::kGeneralSkill, 2}},      // "Nuotare"
-    {kAG,     {Field::kMagicalSkill, 2}},      // "Incantesimi Diretti"
-    {kAG,     {Field::kSpecial, 2}},           // "Bonus Difensivo"
-    {kCO,     {Field::kVariousSkill, 1}},      // "Resistenza Fisica"
-    {kCO,     {Field::kSpecial, 5}},           // "TR Veleni"
-    {kCO,     {Field::kSpecial, 6}},           // "TR Malattie"
-    {kIN,     {Field::kGeneralSkill, 3}},      // "Seguire tracce"
-    {kIN,     {Field::kSubterfugeSkill, 2}},   // "Scassinare"
-    {kIN,     {Field::kMagicalSkill, 0}},      // "Lettura Rune"
-    {kIN,     {Field::kSpecial, 3}},           // "TR Essenza"
-    {kIT,     {Field::kGeneralSkill, 1}},      // "Cavalcare"
-    {kIT,     {Field::kSubterfugeSkill, 3}},   // "Disattivare trappole"
-    {kIT,     {Field::kMagicalSkill, 1}},      // "Uso Oggetti Magici"
-    {kIT,     {Field::kVariousSkill, 0}},      // "Percezione"
-    {kIT,     {Field::kSpecial, 4}},           // "TR Flusso"
-    {kPR,     {Field::kSubterfugeSkill, 1}},   // "Nascondersi"
-    {kPR,     {Field::kSpecial, 1}},           // "Leadership"
-    {kNoStat, {Field::kSubterfugeSkill, 0}},   // "Cogliere alle spalle"
-    {kNoStat, {Field::kSpecial, 0}},           // "Incantesimi Base"
+    {kAG,     {Field::kOffense, kFirstWeapon}},     // when Weapon1Stat is 0
+    {kAG,     {Field::kOffense, kSecondWeapon}},    // when Weapon2Stat is 0
+    {kAG,     {Field::kGeneralSkill, kClimbing}},
+    {kAG,     {Field::kGeneralSkill, kSwimming}},
+    {kAG,     {Field::kMagicalSkill, kDirectedSpells}},
+    {kAG,     {Field::kSpecial, kDefensiveBonus}},
+    {kCO,     {Field::kVariousSkill, kHitPoints}},
+    {kCO,     {Field::kSpecial, kPoisonResistance}},
+    {kCO,     {Field::kSpecial, kDiseaseResistance}},
+    {kIN,     {Field::kGeneralSkill, kTracking}},
+    {kIN,     {Field::kSubterfugeSkill, kLockPicking}},
+    {kIN,     {Field::kMagicalSkill, kRuneReading}},
+    {kIN,     {Field::kSpecial, kEssenceResistance}},
+    {kIT,     {Field::kGeneralSkill, kRiding}},
+    {kIT,     {Field::kSubterfugeSkill, kDisarmingTraps}},
+    {kIT,     {Field::kMagicalSkill, kMagicItems}},
+    {kIT,     {Field::kVariousSkill, kPerception}},
+    {kIT,     {Field::kSpecial, kChannelingResistance}},
+    {kPR,     {Field::kSubterfugeSkill, kHiding}},
+    {kPR,     {Field::kSpecial, kLeadership}},
+    {kNoStat, {Field::kSubterfugeSkill, kAmbush}},
+    {kNoStat, {Field::kSpecial, kBaseSpells}},
 });
 // clang-format on
 // Each figure takes the bonus of one stat, or of none; only the two weapon rows stand twice,

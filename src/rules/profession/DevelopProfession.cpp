@@ -160,8 +160,8 @@ void DevelopSkillGroups(SheetState& state, ProfessionIndex profession, int level
 void RollHitPoints(SheetState& state, RandomSource& random, const ProfessionRow& row, int level) {
     const int dice = std::min(static_cast<int>(std::floor(row.DicePerLevel * level)), kMaxHitDice);
     int sum = 0;
-    for (int i = 0; i < dice; ++i) sum += ScaledDraw(random.Draw(), 10) + 1;
-    state.sheet.VariousSkill[1] = state.convert.WholeWrite(sum);
+    for (int i = 0; i < dice; ++i) sum += ScaledDraw(random.Draw(), kHitDieFaces) + 1;
+    state.sheet.VariousSkill[kHitPoints] = state.convert.WholeWrite(sum);
 }
 
 void AddLevelBonuses(SheetState& state, ProfessionIndex profession, int level) {

@@ -55,23 +55,23 @@ std::optional<int> PowerPointsPerLevel(int realm_stat) {
 }
 
 constexpr std::array<DevelopmentRow, 16> kDevelopmentTable = std::to_array<DevelopmentRow>({
-    // figure                      Guerriero          Ranger             Scout              Mago               Bardo              Animista
-    {{kManoeuvre, kChain},        {k10PerLevel,       k5PerLevel,        k5PerLevelAbove6,  kNone,             kNone,             k5PerLevelAbove6}},   // "Corazza di Maglia"
-    {{kManoeuvre, kRigidLeather}, {k5PerLevel,        k5PerLevel,        k5PerLevel,        kNone,             kNone,             k5PerLevel}},         // "Cuoio Rinforzato"
-    {{kOffense, 0},               {k10PerLevel,       k10PerLevel,       k10PerLevel,       kNone,             k5PerLevel,        k5PerLevel}},
-    {{kOffense, 1},               {k5PerLevel,        kNone,             kNone,             kNone,             k5PerLevel,        kNone}},
-    {{kGeneralSkill, 0},          {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom1}},  // "Arrampicarsi"
-    {{kGeneralSkill, 1},          {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom2}},  // "Cavalcare"
-    {{kGeneralSkill, 2},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per4LevelsFrom3}},  // "Nuotare"
-    {{kGeneralSkill, 3},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Seguire tracce"
-    {{kSubterfugeSkill, 0},       {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5PerLevel,        kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},  // "Cogliere alle spalle"
-    {{kSubterfugeSkill, 1},       {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k10PerLevel,       kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},  // "Nascondersi"
-    {{kSubterfugeSkill, 2},       {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Scassinare"
-    {{kSubterfugeSkill, 3},       {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},  // "Disattivare trappole"
-    {{kMagicalSkill, 0},          {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},         // "Lettura Rune"
-    {{kMagicalSkill, 1},          {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},         // "Uso Oggetti Magici"
-    {{kMagicalSkill, 2},          {kNone,             kNone,             kNone,             k10PerLevel,       k5PerLevel,        k5PerLevel}},         // "Incantesimi Diretti"
-    {{kVariousSkill, 0},          {k5PerLevel,        k5PerLevel,        k5PerLevel,        k5PerLevel,        k10PerLevel,       kNone}},              // "Percezione"
+    // figure                          Guerriero          Ranger             Scout              Mago               Bardo              Animista
+    {{kManoeuvre, kChain},                {k10PerLevel,       k5PerLevel,        k5PerLevelAbove6,  kNone,             kNone,             k5PerLevelAbove6}},
+    {{kManoeuvre, kRigidLeather},         {k5PerLevel,        k5PerLevel,        k5PerLevel,        kNone,             kNone,             k5PerLevel}},
+    {{kOffense, kFirstWeapon},            {k10PerLevel,       k10PerLevel,       k10PerLevel,       kNone,             k5PerLevel,        k5PerLevel}},
+    {{kOffense, kSecondWeapon},           {k5PerLevel,        kNone,             kNone,             kNone,             k5PerLevel,        kNone}},
+    {{kGeneralSkill, kClimbing},          {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom1}},
+    {{kGeneralSkill, kRiding},            {k5Per2LevelsFrom1, k5PerLevel,        k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5Per4LevelsFrom2}},
+    {{kGeneralSkill, kSwimming},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per4LevelsFrom3}},
+    {{kGeneralSkill, kTracking},          {k5Per2LevelsFrom2, k5PerLevel,        k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5Per2LevelsFrom2}},
+    {{kSubterfugeSkill, kAmbush},         {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k5PerLevel,        kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},
+    {{kSubterfugeSkill, kHiding},         {k5Per2LevelsFrom1, k5Per2LevelsFrom1, k10PerLevel,       kNone,             k5Per2LevelsFrom1, k5Per2LevelsFrom1}},
+    {{kSubterfugeSkill, kLockPicking},    {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},
+    {{kSubterfugeSkill, kDisarmingTraps}, {k5Per2LevelsFrom2, k5Per2LevelsFrom2, k5PerLevel,        kNone,             k5Per2LevelsFrom2, k5Per2LevelsFrom2}},
+    {{kMagicalSkill, kRuneReading},       {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},
+    {{kMagicalSkill, kMagicItems},        {kNone,             kNone,             kNone,             k5PerLevel,        k5PerLevel,        k5PerLevel}},
+    {{kMagicalSkill, kDirectedSpells},    {kNone,             kNone,             kNone,             k10PerLevel,       k5PerLevel,        k5PerLevel}},
+    {{kVariousSkill, kPerception},        {k5PerLevel,        k5PerLevel,        k5PerLevel,        k5PerLevel,        k10PerLevel,       kNone}},
 });
 // clang-format on
 
@@ -87,12 +87,12 @@ struct SkillGroup {
 
 // clang-format off
 constexpr auto kSkillGroups = std::to_array<SkillGroup>({
-    // group           first  count
-    {kOffense,         0,     2},
-    {kGeneralSkill,    0,     4},
-    {kSubterfugeSkill, 0,     4},
-    {kMagicalSkill,    0,     3},
-    {kVariousSkill,    0,     1},   // "Percezione" only
+    // group           first         count
+    {kOffense,         kFirstWeapon, kWeaponCount},
+    {kGeneralSkill,    kClimbing,    kGeneralSkillCount},
+    {kSubterfugeSkill, kAmbush,      kSubterfugeSkillCount},
+    {kMagicalSkill,    kRuneReading, kMagicalSkillCount},
+    {kVariousSkill,    kPerception,  1},
 });
 // clang-format on
 
@@ -125,23 +125,23 @@ constexpr std::array<CompressionRow, 5> kCompressionTable = [] {
 
 // clang-format off
 constexpr std::array<LevelBonusRow, 16> kLevelBonusTable = std::to_array<LevelBonusRow>({
-    // figure                        times L:  Guerriero Ranger Scout Mago Bardo Animista
-    {{kOffense,         0},                   {3,        2,     1,    0,   1,    0}},
-    {{kOffense,         1},                   {3,        2,     1,    0,   1,    0}},
-    {{kGeneralSkill,    0},                   {1,        3,     1,    0,   1,    1}},  // "Arrampicarsi"
-    {{kGeneralSkill,    1},                   {1,        3,     1,    0,   1,    1}},  // "Cavalcare"
-    {{kGeneralSkill,    2},                   {1,        3,     1,    0,   1,    1}},  // "Nuotare"
-    {{kGeneralSkill,    3},                   {1,        3,     1,    0,   1,    1}},  // "Seguire tracce"
-    {{kSubterfugeSkill, 0},                   {0,        0,     2,    0,   1,    0}},  // "Cogliere alle spalle"
-    {{kSubterfugeSkill, 2},                   {0,        0,     2,    0,   1,    0}},  // "Scassinare"
-    {{kSubterfugeSkill, 3},                   {0,        0,     2,    0,   1,    0}},  // "Disattivare trappole"
-    {{kSubterfugeSkill, 1},                   {0,        2,     2,    0,   1,    0}},  // "Nascondersi"
-    {{kMagicalSkill,    0},                   {0,        0,     0,    2,   1,    1}},  // "Lettura Rune"
-    {{kMagicalSkill,    1},                   {0,        0,     0,    2,   1,    1}},  // "Uso Oggetti Magici"
-    {{kMagicalSkill,    2},                   {0,        0,     0,    3,   1,    2}},  // "Incantesimi Diretti"
-    {{kVariousSkill,    0},                   {0,        2,     3,    0,   1,    1}},  // "Percezione"
-    {{kVariousSkill,    1},                   {2,        0,     0,    0,   0,    0}},  // "Resistenza Fisica"
-    {{kSpecial,         0},                   {0,        0,     0,    2,   1,    2}},  // "Incantesimi Base"
+    // figure                              times L:  Guerriero Ranger Scout Mago Bardo Animista
+    {{kOffense, kFirstWeapon},                {3,        2,     1,    0,   1,    0}},
+    {{kOffense, kSecondWeapon},               {3,        2,     1,    0,   1,    0}},
+    {{kGeneralSkill, kClimbing},              {1,        3,     1,    0,   1,    1}},
+    {{kGeneralSkill, kRiding},                {1,        3,     1,    0,   1,    1}},
+    {{kGeneralSkill, kSwimming},              {1,        3,     1,    0,   1,    1}},
+    {{kGeneralSkill, kTracking},              {1,        3,     1,    0,   1,    1}},
+    {{kSubterfugeSkill, kAmbush},             {0,        0,     2,    0,   1,    0}},
+    {{kSubterfugeSkill, kLockPicking},        {0,        0,     2,    0,   1,    0}},
+    {{kSubterfugeSkill, kDisarmingTraps},     {0,        0,     2,    0,   1,    0}},
+    {{kSubterfugeSkill, kHiding},             {0,        2,     2,    0,   1,    0}},
+    {{kMagicalSkill, kRuneReading},           {0,        0,     0,    2,   1,    1}},
+    {{kMagicalSkill, kMagicItems},            {0,        0,     0,    2,   1,    1}},
+    {{kMagicalSkill, kDirectedSpells},        {0,        0,     0,    3,   1,    2}},
+    {{kVariousSkill, kPerception},            {0,        2,     3,    0,   1,    1}},
+    {{kVariousSkill, kHitPoints},             {2,        0,     0,    0,   0,    0}},
+    {{kSpecial, kBaseSpells},                 {0,        0,     0,    2,   1,    2}},
 });
 // clang-format on
 // Each row stands at the place of its ProfessionIndex, and names a profession of its own.

@@ -77,6 +77,7 @@ extern const std::array<ProfessionRow, kProfessionCount> kProfessionTable;
 
 inline constexpr int kPrimeStatTarget = 90;
 inline constexpr int kMaxHitDice = 15;
+inline constexpr int kHitDieFaces = 10;  // each hit-point die gives 1 to kHitDieFaces
 
 // The power points per level of a realm stat (rounded read), or nullopt below the lowest
 // threshold, where PowerPoints keeps its text.

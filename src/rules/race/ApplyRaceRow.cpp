@@ -28,8 +28,8 @@ void ApplyRaceRow(SheetState& state, RandomSource& random, const RaceRow& row) {
         sheet.StatBonus[k] =
             convert.WholeWrite(convert.RoundedRead(sheet.StatBonus[k]) + row.BonusChange[k]);
     }
-    if (row.Leadership) sheet.Special[1] = convert.WholeWrite(*row.Leadership);
-    WriteWhole(convert, std::span(sheet.Special).subspan<3, 4>(), row.Resistance);
+    if (row.Leadership) sheet.Special[kLeadership] = convert.WholeWrite(*row.Leadership);
+    WriteWhole(convert, std::span(sheet.Special).subspan<kEssenceResistance, 4>(), row.Resistance);
     WriteWhole(convert, std::span(sheet.Manoeuvre), row.Manoeuvre);
     WriteWhole(convert, std::span(sheet.Offense), row.Offense);
     WriteWhole(convert, std::span(sheet.GeneralSkill), row.GeneralSkill);

@@ -18,16 +18,21 @@ inline constexpr std::int16_t kLowestRollThreshold = 20;
 inline constexpr std::int16_t kHighestRollThreshold = 102;
 inline constexpr std::int16_t kRollThresholdStep = 2;
 
+// A stat's roll: from 1 to kHighestStatRoll, except "AS", whose highest roll shows as
+// kHighestAppearance.
+inline constexpr int kHighestStatRoll = 102;
+inline constexpr int kHighestAppearance = 101;
+
 // Clears what the previous character's profession left that the race row does not write again:
 // the realm's name, the secondary skills' names and figures, Special 0 to 2, MagicalSkill 2, the
 // power points, and the weapon captions, which go back to "Arma 1°" and "Arma 2°". Draws nothing.
 void ClearProfessionFigures(SheetState& state);
 
-// Rolls Stat 0..6, each Int(r * 102) + 1, and writes StatBonus 0..5 from the bonus table. A stat
-// among "FR" to "PR" below the roll threshold is rolled again; "AS" is never rolled again, and a
-// 102 shows as 101. For a race with an elf rule (PresenceLimit above 0) "AG" to "PR" are rolled
-// again while too many of "FR" to "IT" stand above "PR". Draws one value per roll, as many as
-// these rules take.
+// Rolls Stat 0..6, each Int(r * kHighestStatRoll) + 1, and writes StatBonus 0..5 from the bonus
+// table. A stat among "FR" to "PR" below the roll threshold is rolled again; "AS" is never rolled
+// again, and a 102 shows as 101. For a race with an elf rule (PresenceLimit above 0) "AG" to "PR"
+// are rolled again while too many of "FR" to "IT" stand above "PR". Draws one value per roll, as
+// many as these rules take.
 void RollStats(SheetState& state, RandomSource& random, const RaceRow& row);
 
 // The bonus of a stat value, by the eight ordered tests: 0 (74 or less) to 35 (102 or more).

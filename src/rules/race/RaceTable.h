@@ -16,7 +16,8 @@ namespace png {
 
 inline constexpr std::size_t kRaceCount = 28;
 
-// One secondary skill of a race: the slot (2 or 3, the VariousSkill index that holds its value),
+// One secondary skill of a race: the slot (kFirstSecondarySkill or kSecondSecondarySkill, the
+// VariousSkill index that holds its value),
 // its name and its starting value. An entry with slot 0 is unused. An entry without a value
 // sets only the name; its figure is computed later.
 struct SecondarySkill {
@@ -37,14 +38,14 @@ struct RaceRow {
     // "IT" stand above it. 0 for the races without the rule.
     int PresenceLimit;
     std::array<int, kBonusCount> BonusChange;  // added to StatBonus 0..5
-    std::optional<int> Leadership;             // Special 1, written only when present
-    std::array<int, 4> Resistance;             // Special 3..6
+    std::optional<int> Leadership;             // Special kLeadership, written only when present
+    std::array<int, 4> Resistance;             // Special kEssenceResistance to kDiseaseResistance
     std::array<int, kArmourCount> Manoeuvre;
     std::array<int, 2> Offense;
     std::array<int, 4> GeneralSkill;
     std::array<int, 4> SubterfugeSkill;
-    std::array<int, 2> MagicalSkill;  // MagicalSkill 0 and 1; 2 is not the race's
-    std::array<int, 2> VariousSkill;  // VariousSkill 0 and 1
+    std::array<int, 2> MagicalSkill;  // kRuneReading and kMagicItems, not kDirectedSpells
+    std::array<int, 2> VariousSkill;  // kPerception and kHitPoints
     std::array<SecondarySkill, 2> SecondarySkills;
 };
 

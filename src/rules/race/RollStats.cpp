@@ -11,11 +11,13 @@ void RollStats(SheetState& state, RandomSource& random, const RaceRow& row) {
     // roll "AG" onwards again.
     int i = kFR;
     while (i <= kAS) {
-        stat[i] = convert.SingleWrite(ScaledDraw(random.Draw(), 102) + 1);
+        stat[i] = convert.SingleWrite(ScaledDraw(random.Draw(), kHighestStatRoll) + 1);
         if (i < kAS)
             state.sheet.StatBonus[i] = convert.WholeWrite(StatBonusFor(convert.ExactRead(stat[i])));
         if (i < kAS && convert.ExactRead(stat[i]) < state.vars.RollThreshold) --i;
-        if (convert.ExactRead(stat[kAS]) == 102) stat[kAS] = convert.WholeWrite(101);
+        if (convert.ExactRead(stat[kAS]) == kHighestStatRoll) {
+            stat[kAS] = convert.WholeWrite(kHighestAppearance);
+        }
 
         int above_presence = 0;
         for (int j = kFR; j <= kIT; ++j) {

@@ -53,7 +53,7 @@ WindowState SmallSheet() {
 // The option button whose caption is `caption`, or -1 when there is none.
 int ButtonCaptioned(std::string_view caption) {
     for (int i = 0; i < kOptionCount; ++i) {
-        if (BackgroundOptionCaption(i) == caption) return i;
+        if (BackgroundOptionCaption(OptionAt(i)) == caption) return i;
     }
     return -1;
 }
@@ -78,33 +78,30 @@ TEST(BackgroundOptions, EachOptionChangesExactlyWhatItsCaptionSays) {
         {"+5 Generiche", [](auto& s) { s.GeneralSkill = {"15", "16", "17", "18"}; }},
         {"+5 Sotterfugio", [](auto& s) { s.SubterfugeSkill = {"25", "26", "27", "28"}; }},
         {"+5 Magiche", [](auto& s) { s.MagicalSkill = {"35", "36", "37"}; }},
-        // The weapons, "Incantesimi Base", "Bonus Difensivo" and "Incantesimi Diretti".
         {"+5 BO/BD", [](auto& s) {
              s.Offense = {"47", "35"};
-             s.Special[0] = "6";
-             s.Special[2] = "8";
-             s.MagicalSkill[2] = "37";
+             s.Special[kBaseSpells] = "6";
+             s.Special[kDefensiveBonus] = "8";
+             s.MagicalSkill[kDirectedSpells] = "37";
          }},
-        // "Seguire tracce" and "Percezione".
         {"+10 Perc./Tracce", [](auto& s) {
-             s.GeneralSkill[3] = "23";
-             s.VariousSkill[0] = "50";
+             s.GeneralSkill[kTracking] = "23";
+             s.VariousSkill[kPerception] = "50";
          }},
         // "Mago": 37 - 5 - 0 - 20 ("CO" bonus) leaves 12, half of it is 6.
-        {"+3 PF/Grado", [](auto& s) { s.VariousSkill[1] = "43"; }},
-        {"+10 Leadership", [](auto& s) { s.Special[1] = "12"; }},
+        {"+3 PF/Grado", [](auto& s) { s.VariousSkill[kHitPoints] = "43"; }},
+        {"+10 Leadership", [](auto& s) { s.Special[kLeadership] = "12"; }},
         {"+1 Lista Inc.", [](auto& s) { s.SpellLists = "2"; }},
-        // The four resistance rolls, Special 3 to 6.
         {"+10 TR", [](auto& s) {
-             s.Special[3] = "14";
-             s.Special[4] = "15";
-             s.Special[5] = "16";
-             s.Special[6] = "17";
+             s.Special[kEssenceResistance] = "14";
+             s.Special[kChannelingResistance] = "15";
+             s.Special[kPoisonResistance] = "16";
+             s.Special[kDiseaseResistance] = "17";
          }},
         {"Add. +2", [](auto& s) { s.PowerPoints = "3 + 2"; }},
         {"Arma +15", [](auto& s) {
-             s.Offense[0] = "57*";
-             s.WeaponCaption[0] = "Arma 1° (AG) + 15";
+             s.Offense[kFirstWeapon] = "57*";
+             s.WeaponCaption[kFirstWeapon] = "Arma 1° (AG) + 15";
          }},
     };
     // clang-format on
