@@ -16,9 +16,10 @@ inline constexpr const char* kRevealResetKey = "Alt+R";
 inline constexpr const char* kInsertKey = "Alt+I";
 inline constexpr const char* kPrintKey = "Ctrl+P";
 
-// Undo and redo: of the sheet wherever the focus is but in the roster box, where the same keys
-// undo and redo the roster's text. Desktops differ in which of the two redo keys they bind, so
-// both redo everywhere.
+// Undo and redo: of the window's actions (the choices on the sheet, "Inserisci", "<<   Reset"),
+// in the order they were made, wherever the focus is but in the roster box, where the same keys
+// undo and redo the roster box's own history, typing included. Desktops differ in which of the
+// two redo keys they bind, so both redo everywhere.
 inline constexpr const char* kUndoKey = "Ctrl+Z";
 inline constexpr std::array<const char*, 2> kRedoKeys = {"Ctrl+Y", "Ctrl+Shift+Z"};
 

@@ -113,6 +113,7 @@ MainWindow::MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& 
     BuildFigureRows();
     BuildControls();
     BuildOptionButtons();
+    timeline_ = std::make_unique<Timeline>(engine_, *roster_box_);
     // The hot area lies below every other control, so only its uncovered strip takes the pointer.
     reset_hot_area_->lower();
     SetTabOrder();
@@ -294,8 +295,8 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::Wire() {
-    // The actions on the sheet are steps of its history; those on the roster are the roster
-    // box's to undo.
+    // Every action but the pointer's is a step of the timeline: those on the sheet through the
+    // sheet's history, those on the roster through the roster box's.
     connect(race_list_, &SelectionList::userSelected, this,
             [this](const QString& race) { Step([&] { engine_.ChooseRace(race.toStdString()); }); });
     connect(
@@ -332,13 +333,14 @@ void MainWindow::Wire() {
             auto outcome = ClickOutcome::kIgnored;
             Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
             if (outcome == ClickOutcome::kLevelTooHigh) {
-                const auto highest = HighestLevelForOption(engine_, history_, static_cast<int>(i));
+                const auto highest =
+                    HighestLevelForOption(engine_, timeline_->sheet_history(), static_cast<int>(i));
                 notifier_.Warn(windowTitle(), OptionLevelTooHigh(highest));
             }
         });
     }
     connect(insert_button_, &QPushButton::clicked, this,
-            [this] { Run([this] { engine_.AppendRosterRow(); }); });
+            [this] { RosterStep(TimelineStep::kInsert, [this] { engine_.AppendRosterRow(); }); });
     connect(print_button_, &QPushButton::clicked, this, &MainWindow::Print);
     connect(&print_runner_, &PrintRunner::idle, this, [this] {
         if (!close_after_print_) return;
@@ -346,7 +348,7 @@ void MainWindow::Wire() {
         close();
     });
     connect(reset_button_, &QPushButton::clicked, this,
-            [this] { Run([this] { engine_.ResetRoster(); }); });
+            [this] { RosterStep(TimelineStep::kReset, [this] { engine_.ResetRoster(); }); });
     connect(threshold_label_, &ClickLabel::clicked, this,
             [this] { Step([this] { engine_.StepRollThreshold(); }); });
     // The button shows up where the pointer passes: no choice of the user's to take back.
@@ -367,19 +369,13 @@ void MainWindow::Wire() {
     connect(insert_key, &QShortcut::activated, insert_button_, &QPushButton::click);
     auto* print_key = new QShortcut(QKeySequence(Text(kPrintKey)), this);
     connect(print_key, &QShortcut::activated, print_button_, &QPushButton::click);
-    // The sheet's undo and redo. The roster box claims the same keys for its own text while it
-    // has the focus (RosterBox), so there they never get here.
+    // The timeline's undo and redo. The roster box claims the same keys for its own history
+    // while it has the focus (RosterBox), so there they never get here.
     auto* undo_key = new QShortcut(QKeySequence(Text(kUndoKey)), this);
-    connect(undo_key, &QShortcut::activated, this, [this] {
-        EndLevelRun();
-        Run([this] { history_.Undo(engine_); });
-    });
+    connect(undo_key, &QShortcut::activated, this, [this] { MoveOnTimeline(true); });
     auto* redo_key = new QShortcut(this);
     redo_key->setKeys({QKeySequence(Text(kRedoKeys[0])), QKeySequence(Text(kRedoKeys[1]))});
-    connect(redo_key, &QShortcut::activated, this, [this] {
-        EndLevelRun();
-        Run([this] { history_.Redo(engine_); });
-    });
+    connect(redo_key, &QShortcut::activated, this, [this] { MoveOnTimeline(false); });
 
     // A "yes" to losing the roster holds only for the roster it was given for.
     connect(roster_box_->document(), &QTextDocument::contentsChanged, this,
@@ -390,7 +386,27 @@ void MainWindow::Wire() {
 template <typename Handler>
 void MainWindow::Step(Handler&& handler) {
     EndLevelRun();
-    Run([&] { history_.Take(engine_, handler); });
+    Run([&] { timeline_->TakeSheetStep(handler); });
+}
+
+template <typename Handler>
+void MainWindow::RosterStep(TimelineStep kind, Handler&& handler) {
+    // A hold of "-" or "+" that goes on after it is a step of its own.
+    EndLevelRun();
+    roster_step_ = kind;
+    Run(handler);
+    roster_step_.reset();
+}
+
+std::optional<TimelineStep> MainWindow::MoveOnTimeline(bool undo) {
+    EndLevelRun();
+    std::optional<TimelineStep> moved;
+    Run([&] {
+        moved = undo ? timeline_->Undo() : timeline_->Redo();
+        // A roster step went as the box's own undo or redo goes: the engine has its text at once.
+        TakeRosterEdits();
+    });
+    return moved;
 }
 
 void MainWindow::StartLevelRun(QPushButton* button) {
@@ -408,8 +424,8 @@ void MainWindow::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     // A click that no press began (none comes from Qt's buttons) is a hold of its own.
     if (!level_run_ || level_run_->button != button) StartLevelRun(button);
     Run([this, handler] {
-        history_.Take(
-            engine_, [this, handler] { std::invoke(handler, engine_); }, level_run_->number);
+        timeline_->TakeSheetStep([this, handler] { std::invoke(handler, engine_); },
+                                 level_run_->number);
     });
     if (button->isDown()) {
         // Each repeat has its time on the schedule, counted from the press: the wait set here is
@@ -538,17 +554,25 @@ void MainWindow::RefreshRosterBox() {
                             roster[roster_shown_.size()] == '\n');
     // One edit block is one step of the box's undo history. The text taken out stays in the
     // document's own store for the undo, so even a reset of a long roster copies nothing.
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    if (appended) {
-        // Only the new rows go in: the rest of the box stays as it is.
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(RosterToBoxText(roster.substr(roster_shown_.size())));
+    const auto edit = [&](QTextCursor& cursor) {
+        if (appended) {
+            // Only the new rows go in: the rest of the box stays as it is.
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(RosterToBoxText(roster.substr(roster_shown_.size())));
+        } else {
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(RosterToBoxText(roster));
+        }
+    };
+    if (roster_step_) {
+        timeline_->TakeRosterStep(*roster_step_, edit);
     } else {
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(RosterToBoxText(roster));
+        // The header the window loads with, which is no step of the user's.
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        edit(cursor);
+        cursor.endEditBlock();
     }
-    cursor.endEditBlock();
     // The newest row is the one worth seeing.
     roster_box_->moveCursor(QTextCursor::End);
     roster_box_->ensureCursorVisible();
@@ -580,7 +604,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::RosterAtRisk() {
     TakeRosterEdits();
-    return !discard_confirmed_ && engine_.RosterHoldsWork();
+    // After "<<   Reset" the roster is its header alone, and its rows are still an undo away.
+    return !discard_confirmed_ &&
+           (engine_.RosterHoldsWork() || roster_box_->document()->isUndoAvailable());
 }
 
 bool MainWindow::ConfirmDiscardRoster() {

@@ -4,15 +4,16 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Layout.h"
+#include "app/Timeline.h"
 #include "app/UserNotifier.h"
 #include "app/printing/window/PrintRunner.h"
 #include "engine/Engine.h"
-#include "engine/SheetHistory.h"
 
 class QGroupBox;
 class QLabel;
@@ -50,7 +51,8 @@ class MainWindow : public QWidget {
     // box, where Tab types a TAB.
     void keyPressEvent(QKeyEvent* event) override;
     // Closing the window ends the program and the roster with it: while the roster holds more
-    // than its header, the user is asked first and may keep the window open. During a print the
+    // than its header, or the roster box's undo would bring back an earlier text (after
+    // "<<   Reset", say), the user is asked first and may keep the window open. During a print the
     // user is asked too, since the print cannot outlive the window: to close, the print is
     // cancelled, and the window closes once it has ended (telling the user only where something
     // may still print).
@@ -89,10 +91,18 @@ class MainWindow : public QWidget {
     // then refreshes.
     template <typename Handler>
     void Run(Handler&& handler);
-    // Run for an action on the sheet: `handler` runs as one step of the sheet's history, which
+    // Run for an action on the sheet: `handler` runs as one sheet step of the timeline, which
     // Ctrl+Z takes back when it changed something.
     template <typename Handler>
     void Step(Handler&& handler);
+    // Run for an action on the roster ("Inserisci", "<<   Reset"): what `handler` does to the
+    // roster is one step of the roster box's undo history, and a roster step of the timeline.
+    template <typename Handler>
+    void RosterStep(TimelineStep kind, Handler&& handler);
+    // Ctrl+Z (`undo`) or Ctrl+Y outside the roster box: takes the timeline's newest action back,
+    // or makes again the one taken back before it, hands the roster box's text to the engine and
+    // refreshes. Returns what was taken back or made again; nothing when there was nothing to.
+    std::optional<TimelineStep> MoveOnTimeline(bool undo);
     // "-" or "+" pressed: a hold begins, unless one of the same button is under way (the button
     // repeats by pressing again, and the pointer may leave it and come back while held).
     void StartLevelRun(QPushButton* button);
@@ -112,9 +122,11 @@ class MainWindow : public QWidget {
     void Print();
     void Refresh();
     // Brings the roster box to the engine's roster text as one step of the box's own undo
-    // history, so that the user can undo what "Inserisci" and "<<   Reset" did to it.
+    // history, so that the user can undo what "Inserisci" and "<<   Reset" did to it, in the box
+    // or, as a roster step of the timeline, outside it.
     void RefreshRosterBox();
-    // Whether ending the program now would lose roster text that the user has not agreed to lose.
+    // Whether ending the program now would lose roster text that the user has not agreed to lose:
+    // the text in the box, or one that the box's undo would bring back.
     bool RosterAtRisk();
     // Asks the user whether to close and lose the roster; remembers a yes until the roster or
     // the sheet next changes.
@@ -134,7 +146,9 @@ class MainWindow : public QWidget {
     };
 
     Engine& engine_;
-    SheetHistory history_;  // the steps taken on the sheet since the window loaded
+    // The window's actions since it loaded, to take back and make again.
+    std::unique_ptr<Timeline> timeline_;
+    std::optional<TimelineStep> roster_step_;  // the roster's action under way, if any
     std::optional<LevelRun> level_run_;
     int level_runs_ = 0;
     QElapsedTimer level_held_;  // since the press that began the hold under way

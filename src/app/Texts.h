@@ -82,16 +82,19 @@ inline QString LevelUpTip() {
         .arg(QLatin1StringView(kUndoKey));
 }
 
-// What the option buttons' hints add about taking a choice back.
+// What the option buttons' hints add about taking a choice back: the window's actions are taken
+// back in the order they were made, the roster's among them.
 inline QString UndoTip() {
-    return QStringLiteral("%1 annulla l'ultima scelta fatta sulla scheda, %2 la ripete")
+    return QStringLiteral(
+               "%1 annulla l'ultima azione (una scelta sulla scheda, una riga inserita "
+               "nell'elenco o l'elenco riportato alla sola intestazione), %2 la ripete")
         .arg(QLatin1StringView(kUndoKey), QLatin1StringView(kRedoKeys[0]));
 }
 
 // What "<<   Reset" does, and how to take it back: its tooltip and screen-reader description.
 inline QString ResetHint() {
     return QStringLiteral(
-               "Riporta l'elenco alla sola intestazione. %1 nel riquadro dell'elenco lo riporta "
+               "Riporta l'elenco alla sola intestazione. %1, ovunque sia il fuoco, lo riporta "
                "com'era, righe e modifiche a mano comprese")
         .arg(QLatin1StringView(kUndoKey));
 }

@@ -24,7 +24,7 @@ bool SameSheet(const SheetSnapshot& a, const SheetSnapshot& b) {
 
 SheetHistory::SheetHistory(std::size_t depth) : depth_(std::max<std::size_t>(depth, 1)) {}
 
-bool SheetHistory::Record(SheetSnapshot before, SheetSnapshot after, Run run) {
+SheetHistory::Change SheetHistory::Record(SheetSnapshot before, SheetSnapshot after, Run run) {
     const bool joins = run && run == newest_run_ && after_.empty() && !before_.empty();
     if (joins) {
         // The run's one step goes back to the state before the run began.
@@ -33,19 +33,19 @@ bool SheetHistory::Record(SheetSnapshot before, SheetSnapshot after, Run run) {
             now_ = std::move(before_.back());
             before_.pop_back();
             newest_run_.reset();
-        } else {
-            now_ = std::move(after);
+            return Change::kUnmade;
         }
-        return true;
+        now_ = std::move(after);
+        return Change::kGrown;
     }
-    if (SameSheet(after, before)) return false;
+    if (SameSheet(after, before)) return Change::kNone;
 
     after_.clear();
     before_.push_back(std::move(before));
     now_ = std::move(after);
     newest_run_ = run;
     while (before_.size() > depth_) before_.pop_front();
-    return true;
+    return Change::kNewStep;
 }
 
 bool SheetHistory::Undo(Engine& engine) {

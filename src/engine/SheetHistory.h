@@ -31,18 +31,26 @@ class SheetHistory {
     // A run of steps that makes one step together, as Take and Record name it.
     using Run = std::optional<int>;
 
+    // What Take or Record did to the history.
+    enum class Change {
+        kNone,     // the action changed nothing a step covers: the history is as it was
+        kNewStep,  // a step of its own, now the newest (the oldest dropped past the depth)
+        kGrown,    // the newest step, of the same run, now ends where the action left the sheet
+        kUnmade,   // the newest step's run came back to where it began: that step is gone
+    };
+
     // Runs `action` on `engine` as one step, or as part of the step of `run`. When it changes what
     // a step covers, the state before it is the newest to go back to, and what was taken back can
     // no longer be taken again; an action that changes nothing leaves the history as it is.
-    // Returns whether the history changed.
+    // Returns what became of the history.
     template <typename Action>
-    bool Take(Engine& engine, Action&& action, Run run = std::nullopt) {
+    Change Take(Engine& engine, Action&& action, Run run = std::nullopt) {
         SheetSnapshot before = engine.Snapshot();
         std::forward<Action>(action)();
         return Record(std::move(before), engine.Snapshot(), run);
     }
     // Records the change from `before` to `after` as Take does.
-    bool Record(SheetSnapshot before, SheetSnapshot after, Run run = std::nullopt);
+    Change Record(SheetSnapshot before, SheetSnapshot after, Run run = std::nullopt);
 
     // Takes the newest step back: the engine returns to the state before it, random place
     // included. Returns false, and changes nothing, when there is no step to take back.
@@ -54,6 +62,8 @@ class SheetHistory {
     bool Undo(Engine& engine);
     // Takes the step last taken back again. Returns false, and changes nothing, when there is none.
     bool Redo(Engine& engine);
+    // What was taken back can no longer be taken again: an action made elsewhere ended it.
+    void EndRedo() { after_.clear(); }
 
     std::size_t UndoCount() const { return before_.size(); }
     std::size_t RedoCount() const { return after_.size(); }

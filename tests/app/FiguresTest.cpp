@@ -209,7 +209,8 @@ TEST_F(HintsTest, RosterBoxIsALegendOfItsColumnsAndResetSaysHowToTakeItBack) {
     Play("hover");
     auto* reset = Get<QPushButton>("Command6");
     ASSERT_TRUE(reset->isVisible());
-    EXPECT_TRUE(reset->toolTip().simplified().contains("Ctrl+Z nel riquadro dell'elenco"));
+    EXPECT_TRUE(
+        reset->toolTip().simplified().contains("Ctrl+Z, ovunque sia il fuoco, lo riporta com'era"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(reset)->text(QAccessible::Description),
               reset->toolTip().simplified());
 }

@@ -103,8 +103,9 @@ TEST_F(RosterSafetyTest, EachInsertIsAStepOfItsOwnToUndoAndRedo) {
     EXPECT_EQ(BoxText(), engine_.roster());
 }
 
-// Closing asks only when the roster holds more than its header; "Annulla" keeps the window and
-// the roster as they are, "Chiudi" closes.
+// Closing asks when the roster holds more than its header, or when an undo would bring rows back
+// (after "<<   Reset", also made again with Ctrl+Y); "Annulla" keeps the window and the roster as
+// they are, "Chiudi" closes.
 TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
     struct Case {
         const char* what;
@@ -112,13 +113,17 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
         bool then_undo;  // then Ctrl+Z in the roster box
         bool asks;
     };
+    const char* reset = "click Command4\nhover\nclick Command6";
+    const std::string reset_again = std::string(reset) + "\nundo\nredo";
     // clang-format off
     const Case cases[] = {
-        {"the header alone",             "click Command3",                         false, false},
-        {"the header again after reset", "click Command4\nhover\nclick Command6", false, false},
-        {"a row",                        "click Command4",                         false, true},
-        {"text typed, not handed on",    "type x",                                 false, true},
-        {"a reset undone by hand",       "click Command4\nhover\nclick Command6", true,  true},
+        {"the header alone",                  "click Command3",       false, false},
+        {"a row taken back",                  "click Command4\nundo", false, false},
+        {"the header again after reset",      reset,                  false, true},
+        {"a reset taken back and made again", reset_again.c_str(),    false, true},
+        {"a row",                             "click Command4",       false, true},
+        {"text typed, not handed on",         "type x",               false, true},
+        {"a reset undone by hand",            reset,                  true,  true},
     };
     // clang-format on
     for (const Case& c : cases) {

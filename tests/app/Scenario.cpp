@@ -163,6 +163,8 @@ ScenarioAction ParseLine(std::string_view line) {
     }
     if (verb == "enter") return no_argument(Verb::kEnter);
     if (verb == "hover") return no_argument(Verb::kHover);
+    if (verb == "undo") return no_argument(Verb::kUndo);
+    if (verb == "redo") return no_argument(Verb::kRedo);
     if (verb == "dump") return no_argument(Verb::kDump);
     throw LineError("unknown action '" + std::string(verb) + "'");
 }
@@ -203,6 +205,13 @@ void Hover(MainWindow& window) {
             return;
         }
     }
+}
+
+// Gives the race list the keyboard focus and presses `key` with Ctrl there.
+void PressOnRaceList(MainWindow& window, Qt::Key key) {
+    auto* list = Child<QListWidget>(window, "List1");
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, key, Qt::ControlModifier);
 }
 
 void Type(QPlainTextEdit* box, const QString& text) {
@@ -364,6 +373,12 @@ void PlayScenario(MainWindow& window, const std::vector<ScenarioAction>& actions
                 break;
             case Verb::kType:
                 Type(Child<QPlainTextEdit>(window, "RTBox1"), action.argument);
+                break;
+            case Verb::kUndo:
+                PressOnRaceList(window, Qt::Key_Z);
+                break;
+            case Verb::kRedo:
+                PressOnRaceList(window, Qt::Key_Y);
                 break;
             case Verb::kDump:
                 out += DumpWindow(window);

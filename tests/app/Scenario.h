@@ -16,7 +16,18 @@ class MainWindow;
 
 // One line of a scenario.
 struct ScenarioAction {
-    enum class Verb { kRace, kProfession, kClickOption, kClick, kEnter, kHover, kType, kDump };
+    enum class Verb {
+        kRace,
+        kProfession,
+        kClickOption,
+        kClick,
+        kEnter,
+        kHover,
+        kType,
+        kUndo,
+        kRedo,
+        kDump
+    };
     Verb verb;
     QString argument;  // race or profession name, control name, or the text to type (unescaped)
     int option = -1;   // Command1 index for kClickOption

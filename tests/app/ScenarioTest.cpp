@@ -25,10 +25,12 @@ TEST(ScenarioParse, ReadsEveryActionAndSkipsBlankAndCommentLines) {
         "enter\n"
         "hover \n"
         "type a\\tb\\\\c\\nd e\n"
+        "undo\n"
+        " redo\n"
         "dump");
     ASSERT_EQ(parsed.error_line, 0) << parsed.error;
     using V = ScenarioAction::Verb;
-    ASSERT_EQ(parsed.actions.size(), 8u);
+    ASSERT_EQ(parsed.actions.size(), 10u);
     EXPECT_EQ(parsed.actions[0].verb, V::kRace);
     EXPECT_EQ(parsed.actions[0].argument, "Nùmenoreano Nero");
     EXPECT_EQ(parsed.actions[0].line, 4);
@@ -39,8 +41,10 @@ TEST(ScenarioParse, ReadsEveryActionAndSkipsBlankAndCommentLines) {
     EXPECT_EQ(parsed.actions[4].verb, V::kEnter);
     EXPECT_EQ(parsed.actions[5].verb, V::kHover);
     EXPECT_EQ(parsed.actions[6].argument, "a\tb\\c\nd e");
-    EXPECT_EQ(parsed.actions[7].verb, V::kDump);
-    EXPECT_EQ(parsed.actions[7].line, 11);
+    EXPECT_EQ(parsed.actions[7].verb, V::kUndo);
+    EXPECT_EQ(parsed.actions[8].verb, V::kRedo);
+    EXPECT_EQ(parsed.actions[9].verb, V::kDump);
+    EXPECT_EQ(parsed.actions[9].line, 13);
 }
 
 TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
@@ -57,6 +61,7 @@ TEST(ScenarioParse, RejectsTheFirstBadLineAndPlaysNothing) {
         {"click List1"},           {"click Command3 2"},     {"dump now"},
         {"enter 2"},               {"type"},                 {"type a\\x"},
         {"type a\\"},              {"Race Nano"},            {"press Command3"},
+        {"undo 2"},                {"redo Nano"},            {"Undo"},
         // Control characters that no key types: SOH, BEL, FF, CR, US, DEL and the C1 NEL.
         {"type a\x01" "b"},        {"type \a"},              {"type a\f"},
         {"type a\rb"},             {"type \x1f"},            {"type \x7f"},

@@ -38,12 +38,17 @@ TEST_F(UndoTest, CtrlZTakesBackOptionProfessionAndRaceAndCtrlYTakesThemAgain) {
         Play(action);
         shown.push_back(Sheet());
     }
+    const QString header = Roster();
     Play("click Command4");
     const QString roster = Roster();
     // Clicks that change nothing are no steps: "+" is disabled, and so is the option taken.
     Play("enter\nclick Command1 7");
     ASSERT_EQ(Sheet(), shown.back());
 
+    // The row, the newest action, goes first, and the sheet stays.
+    PressOn("Command5", kUndoKey);
+    EXPECT_EQ(Roster(), header);
+    EXPECT_EQ(Sheet(), shown.back());
     // Back to the start, one step at a time, with the focus on a different control each time.
     const char* undo_from[] = {"Command3", "List2", "Command5", "Command1_0", "Command4"};
     for (std::size_t i = shown.size() - 1; i > 0; --i) {
@@ -51,21 +56,25 @@ TEST_F(UndoTest, CtrlZTakesBackOptionProfessionAndRaceAndCtrlYTakesThemAgain) {
         QWidget* focus = Get(undo_from[i - 1]);
         PressOn(focus->isEnabled() ? undo_from[i - 1] : "List1", kUndoKey);
         EXPECT_EQ(Sheet(), shown[i - 1]);
-        EXPECT_EQ(Roster(), roster) << "the sheet's undo never touches the roster";
+        EXPECT_EQ(Roster(), header) << "a sheet step never touches the roster";
     }
     PressOn("Command5", kUndoKey);  // nothing left to take back
     EXPECT_EQ(Sheet(), shown.front());
+    EXPECT_EQ(Roster(), header);
 
-    // And forward again with either redo key.
+    // And forward again with either redo key, the row last.
     for (std::size_t i = 1; i < shown.size(); ++i) {
         SCOPED_TRACE("redo " + std::to_string(i));
         PressOn("List1", kRedoKeys[i % 2]);
         EXPECT_EQ(Sheet(), shown[i]);
+        EXPECT_EQ(Roster(), header);
     }
+    PressOn("List1", kRedoKeys[0]);
     EXPECT_EQ(Roster(), roster);
+    EXPECT_EQ(Sheet(), shown.back());
 
     // Taken back, the same clicks give the same figures: the random source went back too.
-    for (int i = 0; i < 3; ++i) PressOn("List1", kUndoKey);
+    for (int i = 0; i < 4; ++i) PressOn("List1", kUndoKey);
     ASSERT_EQ(Sheet(), shown[2]);
     Play("profession Guerriero\nclick Command1 7");
     EXPECT_EQ(Sheet(), shown[4]);
@@ -180,7 +189,8 @@ TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {
         EXPECT_EQ(Roster(), typed);
         EXPECT_EQ(Sheet(), sheet);
     }
-    // Out of the box, the same key takes back the profession and leaves the text as it is.
+    // Out of the box, the same key passes over the row, which has the typing over it, takes back
+    // the profession and leaves the text as it is.
     PressOn("Command5", kUndoKey);
     EXPECT_EQ(engine_.controls().ProfessionSelected, "");
     EXPECT_EQ(Roster(), typed);
@@ -224,7 +234,7 @@ TEST_F(UndoTest, InsertAndPrintHaveKeysThatWorkFromAnywhere) {
 }
 
 // The row names the profession of the character on the sheet, none before a profession is chosen,
-// and follows the sheet when a race choice is taken back.
+// and follows the sheet when a race choice is taken back (after the row made from it).
 TEST_F(UndoTest, ARowBeforeAnyProfessionHasAnEmptyProfessionCell) {
     const auto last_row = [this] {
         const std::string& roster = engine_.roster();
@@ -239,6 +249,8 @@ TEST_F(UndoTest, ARowBeforeAnyProfessionHasAnEmptyProfessionCell) {
     EXPECT_EQ(Roster().split('\n').last().section('\t', 0, 0).trimmed(), "Uruk-hai");
 
     PressOn("List1", kUndoKey);
+    PressOn("List1", kUndoKey);
+    ASSERT_EQ(engine_.controls().RaceSelected, "Elfo Noldor");
     PressOn("List1", kInsertKey);
     EXPECT_TRUE(last_row().starts_with(mage)) << last_row();
 }

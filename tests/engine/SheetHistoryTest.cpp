@@ -25,7 +25,7 @@ struct Session {
 
     Session() { engine.LoadWindow(); }
     bool Take(const std::function<void(Engine&)>& action) {
-        return history.Take(engine, [&] { action(engine); });
+        return history.Take(engine, [&] { action(engine); }) != SheetHistory::Change::kNone;
     }
 };
 
@@ -189,7 +189,9 @@ TEST(SheetHistory, TheOldestStepsGoPastTheDepth) {
     engine.LoadWindow();
     SheetHistory history(kDepth);
     for (int i = 0; i < kSteps; ++i) {
-        history.Take(engine, [&] { engine.ChooseRace(i % 2 == 0 ? "Nano" : "Troll"); });
+        // Past the depth too, a step of its own: the oldest goes.
+        ASSERT_EQ(history.Take(engine, [&] { engine.ChooseRace(i % 2 == 0 ? "Nano" : "Troll"); }),
+                  SheetHistory::Change::kNewStep);
     }
     ASSERT_EQ(history.UndoCount(), kDepth);
     // The steps kept are whole: taking them all back reaches the state after the steps dropped.
@@ -218,10 +220,13 @@ TEST(SheetHistory, AThousandStepsAreKeptByDefault) {
 // is one of its own.
 TEST(SheetHistory, ARunOfStepsIsOneStep) {
     Session s;
+    using Change = SheetHistory::Change;
     s.Take([](Engine& e) { e.ChooseRace("Nano"); });
-    for (int i = 0; i < 30; ++i)
-        s.history.Take(
-            s.engine, [&] { s.engine.LevelUp(); }, 1);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(s.history.Take(
+                      s.engine, [&] { s.engine.LevelUp(); }, 1),
+                  i == 0 ? Change::kNewStep : Change::kGrown);
+    }
     EXPECT_EQ(s.history.UndoCount(), 2u);
     s.history.Take(
         s.engine, [&] { s.engine.LevelUp(); }, 2);  // another hold
@@ -239,13 +244,22 @@ TEST(SheetHistory, ARunOfStepsIsOneStep) {
     EXPECT_EQ(s.engine.sheet().Level, "31");
 
     // A run that comes back to where it began leaves no step, and the steps before it stay.
-    s.history.Take(
-        s.engine, [&] { s.engine.LevelUp(); }, 3);
-    s.history.Take(
-        s.engine, [&] { s.engine.LevelDown(); }, 3);
+    EXPECT_EQ(s.history.Take(
+                  s.engine, [&] { s.engine.LevelUp(); }, 3),
+              Change::kNewStep);
+    EXPECT_EQ(s.history.Take(
+                  s.engine, [&] { s.engine.LevelDown(); }, 3),
+              Change::kUnmade);
     EXPECT_EQ(s.history.UndoCount(), 2u);
     EXPECT_EQ(s.history.RedoCount(), 0u);
     ASSERT_TRUE(s.history.Undo(s.engine));
+    EXPECT_EQ(s.engine.sheet().Level, "1");
+
+    // An action made elsewhere ends what could be taken again.
+    ASSERT_EQ(s.history.RedoCount(), 1u);
+    s.history.EndRedo();
+    EXPECT_EQ(s.history.RedoCount(), 0u);
+    EXPECT_FALSE(s.history.Redo(s.engine));
     EXPECT_EQ(s.engine.sheet().Level, "1");
 }
 

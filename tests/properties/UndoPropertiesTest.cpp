@@ -153,7 +153,8 @@ TEST(UndoProperties, TakingBackShowsTheSessionWithoutTheActionsTakenBack) {
                 const SheetSnapshot before = reference->engine.Snapshot();
                 PlayOnTheSheet(action, reference->engine);
                 const bool changed = reference->engine.Snapshot() != before;
-                const bool step = history.Take(engine, [&] { PlayOnTheSheet(action, engine); });
+                const bool step = history.Take(engine, [&] { PlayOnTheSheet(action, engine); }) !=
+                                  SheetHistory::Change::kNone;
                 RC_ASSERT(step == changed);
                 if (changed) {
                     standing.push_back(action);
