@@ -7,7 +7,8 @@
 
 # run_in_xvfb SCREEN COMMAND...: runs COMMAND with DISPLAY and XAUTHORITY set for a new server
 # whose screen 0 is SCREEN (WIDTHxHEIGHTxDEPTH); returns the command's status, or 1 (with a line
-# on standard error) when the server did not start.
+# on standard error) when the server did not start. The array PNG_XVFB_OPTIONS, where the caller
+# sets it, adds options of the server's own (its key repeat, say).
 run_in_xvfb() {
     local screen=$1
     shift
@@ -20,7 +21,7 @@ run_in_xvfb() {
     xauth -q -f "$dir/server" add :0 . "$cookie" 2>/dev/null
     mkfifo "$dir/display"
     Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 "$screen" \
-        3>"$dir/display" >"$dir/log" 2>&1 &
+        ${PNG_XVFB_OPTIONS[@]+"${PNG_XVFB_OPTIONS[@]}"} 3>"$dir/display" >"$dir/log" 2>&1 &
     local server=$!
     local display=""
     # The server writes the number once it listens; it writes nothing if it fails to start.

@@ -5,6 +5,9 @@
 
 namespace png::app {
 
+// The levels that Page Up and Page Down step at once, on "-" or "+".
+inline constexpr int kLevelPage = 10;
+
 // The wait from the press to the first repeat, in milliseconds: a shorter press is one step.
 inline constexpr int kLevelRepeatDelay = 300;
 

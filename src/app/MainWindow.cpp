@@ -24,6 +24,7 @@
 #include "app/Accessibility.h"
 #include "app/Hints.h"
 #include "app/Keys.h"
+#include "app/LevelKeys.h"
 #include "app/LevelRepeat.h"
 #include "app/RosterBoxText.h"
 #include "app/RosterTabStops.h"
@@ -317,6 +318,9 @@ void MainWindow::Wire() {
         connect(button, &QPushButton::pressed, this, [this, b = button] { StartLevelRun(b); });
         connect(button, &QPushButton::clicked, this,
                 [this, b = button, h = handler] { LevelStep(b, h); });
+        // A held key is one hold, however the X server repeats it; the Page keys step by many.
+        auto* keys = new LevelKeys(button);
+        connect(keys, &LevelKeys::paged, this, &MainWindow::PageLevel);
         connect(button, &QPushButton::released, this, [this, b = button] {
             // A repeat releases and presses again with the button still down.
             if (b->isDown() || !level_run_) return;
@@ -443,6 +447,25 @@ void MainWindow::LevelStep(QPushButton* button, void (Engine::*handler)()) {
 }
 
 void MainWindow::EndLevelRun() { level_run_.reset(); }
+
+void MainWindow::PageLevel(int direction, bool repeat) {
+    if (!repeat || !level_run_ || level_run_->button != nullptr) {
+        EndLevelRun();
+        level_run_ = LevelRun{nullptr, ++level_runs_};
+    }
+    Run([this, direction] {
+        history_.Take(
+            engine_,
+            [this, direction] {
+                if (direction > 0) {
+                    engine_.LevelUpBy(kLevelPage);
+                } else {
+                    engine_.LevelDownBy(kLevelPage);
+                }
+            },
+            level_run_->number);
+    });
+}
 
 template <typename Handler>
 void MainWindow::Run(Handler&& handler) {

@@ -111,6 +111,10 @@ class MainWindow : public QWidget {
     void LevelStep(QPushButton* button, void (Engine::*handler)());
     // Ends the hold under way, if any: a step after it is a step of its own.
     void EndLevelRun();
+    // Page Up (`direction` +1) or Page Down (-1) on "-" or "+": kLevelPage levels at once, as far
+    // as the level goes, one step of the sheet's history; the repeats of a key held join the step
+    // of its press.
+    void PageLevel(int direction, bool repeat);
     // The sheet's controls take their states from the engine. When the control with the focus
     // is disabled, the focus goes to the next enabled control of the sheet in the keyboard's
     // order (round to the race list), never out of the sheet to the roster box.
@@ -138,10 +142,10 @@ class MainWindow : public QWidget {
     void PlaceOnScreen();
     void HoldSizeOnWayland();
 
-    // A hold of "-" or "+" under way: its steps are one step of the sheet's history, the run
-    // numbered `number`.
+    // A hold of "-" or "+" under way, or of Page Up or Page Down: its steps are one step of the
+    // sheet's history, the run numbered `number`.
     struct LevelRun {
-        QPushButton* button;
+        QPushButton* button;  // the button held; none for a Page key
         int number;  // tells the end of an earlier hold, which may come late, from this one
     };
 

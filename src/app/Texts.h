@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "app/Keys.h"
+#include "app/LevelRepeat.h"
 #include "sheet/CharacterSheet.h"
 #include "sheet/Fields.h"
 #include "sheet/TableChecks.h"
@@ -65,21 +66,26 @@ inline QString OptionLevelTooHigh(std::optional<int> highest) {
                          .arg(QLatin1StringView(kUndoKey));
 }
 
-// The level buttons' tooltips: the level's range, the hold, Enter, and how a hold is taken back.
+// The level buttons' tooltips: the level's range, the hold, Enter, the Page keys, and how a hold
+// is taken back.
 inline QString LevelDownTip() {
     return QStringLiteral(
                "Un livello in meno (il livello va da 1 a %1). Tenuto premuto, con il mouse o con "
-               "Spazio, continua sempre più veloce; %2 annulla tutta la pressione")
+               "Spazio, continua sempre più veloce; %2 annulla tutta la pressione. Pagina giù "
+               "toglie %3 livelli alla volta, Pagina su ne aggiunge %3")
         .arg(kMaxLevel)
-        .arg(QLatin1StringView(kUndoKey));
+        .arg(QLatin1StringView(kUndoKey))
+        .arg(kLevelPage);
 }
 inline QString LevelUpTip() {
     return QStringLiteral(
                "Un livello in più (il livello va da 1 a %1), anche con Invio da qualunque punto "
                "della finestra. Tenuto premuto, con il mouse o con Spazio, continua sempre più "
-               "veloce; %2 annulla tutta la pressione")
+               "veloce; %2 annulla tutta la pressione. Pagina su aggiunge %3 livelli alla volta, "
+               "Pagina giù ne toglie %3")
         .arg(kMaxLevel)
-        .arg(QLatin1StringView(kUndoKey));
+        .arg(QLatin1StringView(kUndoKey))
+        .arg(kLevelPage);
 }
 
 // What the option buttons' hints add about taking a choice back: the window's actions are taken

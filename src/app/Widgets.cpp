@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -48,6 +49,17 @@ QString Folded(const QString& text) {
 }
 
 }  // namespace
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QRect inner =
+        rect.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth, -kFocusFrameWidth);
+    painter.setClipRegion(QRegion(rect).subtracted(QRegion(inner)));
+    painter.drawRect(rect);
+    painter.restore();
+}
 
 SelectionList::SelectionList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,6 +114,31 @@ void SelectionList::SetRowSize(int width, int height) {
     setItemDelegate(new FixedSizeDelegate(QSize(width, height), this));
 }
 
+template <typename Handling>
+void SelectionList::HoldingChoice(Handling&& handling) {
+    // The view may select more than once for one event (an arrow key sets the current entry with
+    // its selection, then selects the span to it): the choice is the selection it ends with. Were
+    // the choice made at the first, its refresh would clear the selection and the view's second
+    // step select the same entry again, a second choice the user never made.
+    ++holding_;
+    handling();
+    if (--holding_ > 0 || !held_) return;
+    held_ = false;
+    const QString chosen = SelectedText();
+    if (!chosen.isEmpty()) emit userSelected(chosen);
+}
+
+bool SelectionList::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    // Over the border round the whole list, for a list with no entry current (the profession list
+    // until its first key) shows no entry's focus either, and the entries keep all their room.
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnBlack));
+    }
+    return handled;
+}
+
 void SelectionList::mousePressEvent(QMouseEvent* event) {
     // Only the left button selects; other buttons would move the selection without a choice.
     if (event->button() != Qt::LeftButton) {
@@ -111,16 +148,24 @@ void SelectionList::mousePressEvent(QMouseEvent* event) {
     // Persistent, because the choice that the press makes may refill the list.
     const QPersistentModelIndex hit = indexAt(event->position().toPoint());
     const bool was_selected = hit.isValid() && selectionModel()->isSelected(hit);
-    QListWidget::mousePressEvent(event);
+    HoldingChoice([&] { QListWidget::mousePressEvent(event); });
     // A press on the entry already selected changes no selection, yet it is a new choice.
     if (was_selected && hit.isValid() && selectionModel()->isSelected(hit)) {
         emit userSelected(hit.data().toString());
     }
 }
 
+void SelectionList::mouseMoveEvent(QMouseEvent* event) {
+    HoldingChoice([&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void SelectionList::mouseReleaseEvent(QMouseEvent* event) {
+    HoldingChoice([&] { QListWidget::mouseReleaseEvent(event); });
+}
+
 void SelectionList::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Select) {
-        QListWidget::keyPressEvent(event);
+        HoldingChoice([&] { QListWidget::keyPressEvent(event); });
         return;
     }
     event->accept();
@@ -135,24 +180,31 @@ void SelectionList::keyPressEvent(QKeyEvent* event) {
     if (!current.isValid()) {
         // No entry current yet: Space takes the first, as an arrow key would.
         const QModelIndex first = moveCursor(MoveHome, Qt::NoModifier);
-        if (first.isValid()) setCurrentIndex(first);
+        if (first.isValid()) HoldingChoice([&] { setCurrentIndex(first); });
         return;
     }
     if (selectionModel()->isSelected(current)) {
         // Space on the entry already selected is a new choice, as a click on it is.
         emit userSelected(current.data().toString());
     } else {
-        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        HoldingChoice(
+            [&] { selectionModel()->select(current, QItemSelectionModel::ClearAndSelect); });
     }
 }
 
 void SelectionList::focusInEvent(QFocusEvent* event) {
     const bool had_current = currentIndex().isValid();
     QListWidget::focusInEvent(event);
+    update();  // the focus frame
     // The view makes its first entry current on the focus; the next arrow would then pass over it.
     if (no_current_on_focus_ && !had_current && selectedItems().isEmpty()) {
         selectionModel()->clearCurrentIndex();
     }
+}
+
+void SelectionList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    update();  // the focus frame
 }
 
 QModelIndex SelectionList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -189,6 +241,10 @@ void SelectionList::keyboardSearch(const QString& search) {
 void SelectionList::OnSelectionChanged() {
     if (showing_) return;
     user_changed_ = true;
+    if (holding_ > 0) {
+        held_ = true;
+        return;
+    }
     const auto selected = selectedItems();
     if (!selected.isEmpty()) emit userSelected(selected.front()->text());
 }
@@ -332,6 +388,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.drawItemText(TextRect(), Qt::AlignCenter | Qt::TextWordWrap, option.palette,
                          isEnabled(), text, QPalette::ButtonText);
+    if (hasFocus()) DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnLight));
 }
 
 namespace {
@@ -369,7 +426,25 @@ void RosterBox::UpdateHangingIndent() {
         QFontMetricsF(font()).horizontalAdvance(QString::fromUtf16(kHangingIndentText)));
 }
 
+void RosterBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();  // the focus frame
+}
+
+void RosterBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+}
+
 bool RosterBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const bool handled = QPlainTextEdit::event(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect(), QColor::fromRgba(kFocusOnLight));
+        }
+        return handled;
+    }
     if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
         // The window binds the same keys to the sheet's undo: in the box they undo its text.
         auto* key_event = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,7 @@
 // the roster box.
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QList>
@@ -14,9 +15,19 @@
 #include <QSizeF>
 #include <QStringList>
 
+class QPainter;
+
 namespace png::app {
 
 class RosterLayout;
+
+// Draws the frame that shows which control has the keyboard focus: a solid line of kFocusFrameWidth
+// pixels in `colour`, just inside `rect`, so that it takes no room of its own.
+inline constexpr int kFocusFrameWidth = 2;
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour);
+// The frame's colours: on the controls of the window's grey and on white, and on the black lists.
+inline constexpr QRgb kFocusOnLight = 0xff0000c0;
+inline constexpr QRgb kFocusOnBlack = 0xffffbf00;
 
 // `text` broken into lines of at most 70 characters at its blanks (a longer word keeps a line of
 // its own), so that a long hint shows as a short paragraph rather than one line across the screen.
@@ -26,7 +37,9 @@ QString ToolTipLines(const QString& text);
 // A single-selection list that emits `userSelected` exactly once for every selection the user
 // makes: a click on an entry (also on the one already selected), a move with the keyboard, Space
 // on the entry under the keyboard cursor (also on the one already selected), a drag over the
-// entries. Changes made through ShowItems/ShowSelection emit nothing.
+// entries. Changes made through ShowItems/ShowSelection emit nothing. The signal comes once the
+// list has handled the key or the pointer's event, so that what the choice does (a refresh that
+// clears the selection, a message box) never runs in the middle of the list's own handling.
 class SelectionList : public QListWidget {
     Q_OBJECT
   public:
@@ -53,15 +66,25 @@ class SelectionList : public QListWidget {
     void userSelected(const QString& text);
 
   protected:
+    // Draws the focus frame over the list's border while the list has the focus.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
     void OnSelectionChanged();
+    // Runs the view's own handling of a user event, then emits the selection it made, if any, once.
+    template <typename Handling>
+    void HoldingChoice(Handling&& handling);
 
     bool showing_ = false;
+    int holding_ = 0;    // the view's handlings of user events under way
+    bool held_ = false;  // the selection changed while holding
     bool no_current_on_focus_ = false;
     QElapsedTimer typed_;  // since the last letter typed to find an entry
     QString typed_text_;   // the letters typed so far to find an entry
@@ -140,7 +163,8 @@ class HoverArea : public QLabel {
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-// A push button whose text wraps onto a second line, at word breaks, when one line is too narrow.
+// A push button whose text wraps onto a second line, at word breaks, when one line is too narrow,
+// with the focus frame while it has the focus.
 class WrapButton : public QPushButton {
     Q_OBJECT
   public:
@@ -153,11 +177,11 @@ class WrapButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The roster box: a plain-text editor whose undo history the window extends with its own changes
-// of the text. Both redo keys (Keys.h) redo, on every desktop, as the undo key undoes; while the
-// box has the focus these three keys are its own, before any shortcut of the window. The
-// continuation of a line too long for the box is indented by kHangingIndentText in the box's
-// font (see RosterLayout.h).
+// The roster box: a plain-text editor, with the focus frame over its border while it has the
+// focus, whose undo history the window extends with its own changes of the text. Both redo keys
+// (Keys.h) redo, on every desktop, as the undo key undoes; while the box has the focus these three
+// keys are its own, before any shortcut of the window. The continuation of a line too long for the
+// box is indented by kHangingIndentText in the box's font (see RosterLayout.h).
 class RosterBox : public QPlainTextEdit {
     Q_OBJECT
   public:
@@ -167,6 +191,8 @@ class RosterBox : public QPlainTextEdit {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void UpdateHangingIndent();

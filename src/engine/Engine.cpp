@@ -157,6 +157,14 @@ void Engine::LevelUp() {
     level = convert.WholeWrite(current + 1);
 }
 
+void Engine::LevelDownBy(int levels) {
+    for (int i = 0; i < levels; ++i) LevelDown();
+}
+
+void Engine::LevelUpBy(int levels) {
+    for (int i = 0; i < levels; ++i) LevelUp();
+}
+
 void Engine::StepRollThreshold() {
     auto& threshold = state_.vars.RollThreshold;
     threshold = threshold >= kHighestRollThreshold

@@ -92,6 +92,10 @@ class Engine {
     // "+", while the level buttons are enabled: one level more, up to kMaxLevel (32767). Draws
     // nothing.
     void LevelUp();
+    // `levels` steps of "-" or of "+" at once (Page Down, Page Up): the level goes as far as it
+    // can towards 1 or kMaxLevel. Draws nothing.
+    void LevelDownBy(int levels);
+    void LevelUpBy(int levels);
     // A click on the roll threshold's label: the threshold rises by 2, from 102 back to 20, and
     // the label shows it. Draws nothing.
     void StepRollThreshold();

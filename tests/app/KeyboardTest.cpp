@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
+#include "app/Widgets.h"
 
 namespace png::app::test {
 namespace {
@@ -57,6 +58,32 @@ TEST_F(KeyboardTest, TabVisitsTheEnabledControlsInOrder) {
 
     Play("hover");
     EXPECT_EQ(TabRound(Get("List1")), spending + QStringList{"Command6"});
+}
+
+// The control with the focus shows a frame at its edge, in a colour that stands out from its
+// own (on the black lists too, and on the profession list with no entry current), and loses it
+// with the focus; a control's geometry stays as the layout has it.
+TEST_F(KeyboardTest, TheFocusedControlShowsAFrameAtItsEdge) {
+    Play("race Nano");
+    const QStringList controls = {"List1",  "Command2", "Command3", "List2",
+                                  "RTBox1", "Command4", "Command5"};
+    for (const QString& name : controls) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* control = Get(name);
+        const QRect geometry = control->geometry();
+        const QRgb frame = name.startsWith("List") ? kFocusOnBlack : kFocusOnLight;
+        // The middle of the top edge, where no entry, text or corner is.
+        const auto edge = [control] {
+            const QImage shot = control->grab().toImage();
+            return shot.pixel(shot.width() / 2, 0);
+        };
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(Focused(), control);
+        EXPECT_EQ(edge(), frame);
+        EXPECT_EQ(control->geometry(), geometry);
+        Get(name == "List1" ? "Command5" : "List1")->setFocus(Qt::TabFocusReason);
+        EXPECT_NE(edge(), frame);
+    }
 }
 
 TEST_F(KeyboardTest, TabTypesATabInTheRosterAndCtrlTabLeavesIt) {

@@ -2,6 +2,7 @@
 // widget shows the engine's state.
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "app/RosterBoxText.h"
@@ -95,22 +96,40 @@ TEST_F(MainWindowTest, LevelButtonsStopAtOneAndCountUp) {
 
 // Above level 3274 an "Olog-hai" "Guerriero" would take its first weapon past 32767: the click is
 // taken back, the user is told once, and the sheet, the lists and the undo history are as before.
+// Chosen by a key the same: the list's own handling of an arrow selects twice, and the refused
+// choice, which clears the selection between the two, must not come back as a second message.
 TEST_F(MainWindowTest, AProfessionTooHighForTheLevelChangesNothingAndSaysSoOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget* list)> choose;
+    };
+    const Case cases[] = {
+        {"click", [this](QWidget*) { Play("profession Guerriero"); }},
+        {"down arrow", [](QWidget* list) { QTest::keyClick(list, Qt::Key_Down); }},
+        {"space", [](QWidget* list) { QTest::keyClick(list, Qt::Key_Space); }},
+        {"letter", [](QWidget* list) { QTest::keyClick(list, Qt::Key_G); }},
+    };
     for (int i = 1; i < 3300; ++i) engine_.LevelUp();
-    Play("race Olog-hai");
-    const std::string before = Play("dump");
-    Play("profession Guerriero");
-    ASSERT_EQ(notifier_.warnings.size(), 1u);
-    EXPECT_TRUE(notifier_.warnings[0].second.contains("troppo alto"))
-        << notifier_.warnings[0].second.toStdString();
-    EXPECT_EQ(Play("dump"), before);
-    EXPECT_EQ(Get<QListWidget>("List2")->selectedItems().size(), 0);
-    EXPECT_TRUE(Get<QPushButton>("Command3")->isEnabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifier_.warnings.clear();
+        Play("race Olog-hai");
+        const std::string before = Play("dump");
+        auto* list = Get<QListWidget>("List2");
+        list->setFocus(Qt::TabFocusReason);
+        c.choose(list);
+        ASSERT_EQ(notifier_.warnings.size(), 1u);
+        EXPECT_TRUE(notifier_.warnings[0].second.contains("troppo alto"))
+            << notifier_.warnings[0].second.toStdString();
+        EXPECT_EQ(Play("dump"), before);
+        EXPECT_EQ(list->selectedItems().size(), 0);
+        EXPECT_TRUE(Get<QPushButton>("Command3")->isEnabled());
 
-    // Nothing was made to take back but the race itself.
-    QTest::keyClick(Get("List1"), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(TextOf("Level"), "3300");
-    EXPECT_EQ(engine_.controls().RaceSelected, "");
+        // Nothing was made to take back but the race itself.
+        QTest::keyClick(Get("List1"), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(TextOf("Level"), "3300");
+        EXPECT_EQ(engine_.controls().RaceSelected, "");
+    }
 }
 
 TEST_F(MainWindowTest, EnterPressesTheDefaultButtonButTypesALineBreakInTheRoster) {

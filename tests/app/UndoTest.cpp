@@ -2,6 +2,7 @@
 // window, from wherever the focus is; the roster box keeps its own undo and its own keys. And the
 // row that "Inserisci" makes of a character with no profession.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "WindowFixture.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
+#include "app/LevelKeys.h"
 
 namespace png::app::test {
 namespace {
@@ -163,13 +165,123 @@ TEST_F(UndoTest, AHeldLevelButtonRepeatsAndIsOneStep) {
     PressOn("List1", kUndoKey);
     EXPECT_EQ(Sheet(), after_hold);
 
-    // The hints say so, with the level's range, and Enter for "+".
+    // The hints say so, with the level's range, the Page keys, and Enter for "+".
     for (QPushButton* button : {minus, plus}) {
-        EXPECT_TRUE(button->toolTip().contains("da 1 a 32767")) << button->toolTip().toStdString();
-        EXPECT_TRUE(button->toolTip().contains("Tenuto premuto"))
-            << button->toolTip().toStdString();
+        const QString tip = button->toolTip().replace(u'\n', u' ');
+        SCOPED_TRACE(tip.toStdString());
+        EXPECT_TRUE(tip.contains("da 1 a 32767"));
+        EXPECT_TRUE(tip.contains("Tenuto premuto, con il mouse o con Spazio"));
+        EXPECT_TRUE(tip.contains("Pagina su aggiunge 10 livelli") ||
+                    tip.contains("Pagina su ne aggiunge 10"));
     }
     EXPECT_TRUE(plus->toolTip().contains("Invio"));
+}
+
+// A key held as an X server repeats it: a release and a press of the same time stamp, which Qt
+// leaves unmarked when the press was not yet queued. The hold goes on through them, as one step;
+// the release of another time ends it with the button's click, after a short wait with no step.
+TEST_F(UndoTest, AHeldSpaceIsOneHoldThroughTheServersUnmarkedRepeats) {
+    const auto level = [this] { return std::stoi(engine_.sheet().Level); };
+    const auto send = [](QWidget* control, QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        event.setTimestamp(time);
+        QApplication::sendEvent(control, &event);
+    };
+    for (int i = 1; i < 200; ++i) engine_.LevelUp();
+    Play("click Command3");
+    const int start = level();
+    auto* minus = Get<QPushButton>("Command2");
+    minus->setFocus(Qt::TabFocusReason);
+
+    send(minus, QEvent::KeyPress, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(level() <= start - 3, 20000);
+    send(minus, QEvent::KeyRelease, 1500);
+    send(minus, QEvent::KeyPress, 1500);
+    const int at_pair = level();
+    EXPECT_TRUE(minus->isDown());
+    QTRY_VERIFY_WITH_TIMEOUT(level() <= at_pair - 3, 20000);
+    send(minus, QEvent::KeyRelease, 2000);
+    const int at_release = level();
+    QTest::qWait(LevelKeys::kReleaseWait * 3);
+    EXPECT_EQ(level(), at_release - 1) << "the release's click, and no step while it waited";
+    EXPECT_FALSE(minus->isDown());
+
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(level(), start) << "the whole hold is one step";
+}
+
+// Page Up and Page Down on "-" or "+": ten levels up or down, as far as the level goes, each
+// press one step of the history; the repeats of a key held, marked as such or with the time stamp
+// of the release before them (as an X server sends them), join the step of its press.
+TEST_F(UndoTest, PageKeysStepTenLevelsAndEachPressIsOneStep) {
+    const auto level = [this] { return std::stoi(engine_.sheet().Level); };
+    // Sends a press or a release of `key` to `control`, with its time stamp and repeat mark.
+    const auto send = [](QWidget* control, QEvent::Type type, int key, quint64 time,
+                         bool repeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(control, &event);
+    };
+    QWidget* minus = Get("Command2");
+    QWidget* plus = Get("Command3");
+    struct Press {
+        QWidget* control;
+        int key;
+        quint64 time;  // of the press, and of the release 100 ms later
+        int repeats;   // marked repeats after the press
+        int level;     // after the release
+    };
+    // clang-format off
+    const Press presses[] = {
+        {plus,  Qt::Key_PageUp,   1000, 0,  11},
+        {minus, Qt::Key_PageUp,   2000, 2,  41},
+        {minus, Qt::Key_PageDown, 3000, 0,  31},
+        {plus,  Qt::Key_PageDown, 4000, 0,  21},
+    };
+    // clang-format on
+    std::vector<int> levels = {level()};
+    for (const Press& p : presses) {
+        p.control->setFocus(Qt::TabFocusReason);
+        send(p.control, QEvent::KeyPress, p.key, p.time);
+        for (int i = 0; i < p.repeats; ++i) {
+            send(p.control, QEvent::KeyRelease, p.key, p.time + 40 * i + 40, true);
+            send(p.control, QEvent::KeyPress, p.key, p.time + 40 * i + 40, true);
+        }
+        send(p.control, QEvent::KeyRelease, p.key, p.time + 100);
+        EXPECT_EQ(level(), p.level) << p.time;
+        levels.push_back(level());
+    }
+    // A repeat that Qt did not mark, with the time of the release it follows, joins the press;
+    // a press of another time is a step of its own.
+    send(plus, QEvent::KeyPress, Qt::Key_PageUp, 5000);
+    send(plus, QEvent::KeyRelease, Qt::Key_PageUp, 5040);
+    send(plus, QEvent::KeyPress, Qt::Key_PageUp, 5040);
+    send(plus, QEvent::KeyRelease, Qt::Key_PageUp, 5080);
+    EXPECT_EQ(level(), 41);
+    levels.push_back(level());
+    send(plus, QEvent::KeyPress, Qt::Key_PageUp, 6000);
+    send(plus, QEvent::KeyRelease, Qt::Key_PageUp, 6100);
+    EXPECT_EQ(level(), 51);
+    levels.push_back(level());
+
+    for (std::size_t i = levels.size() - 1; i > 0; --i) {
+        PressOn("List1", kUndoKey);
+        EXPECT_EQ(level(), levels[i - 1]) << "undo " << i;
+    }
+
+    // At the ends of the range the step goes as far as it can; at the end itself it is no step.
+    for (int i = level(); i < kMaxLevel - 4; ++i) engine_.LevelUp();
+    QTest::keyClick(plus, Qt::Key_PageUp);
+    EXPECT_EQ(level(), kMaxLevel);
+    QTest::keyClick(plus, Qt::Key_PageUp);
+    EXPECT_EQ(level(), kMaxLevel);
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(level(), kMaxLevel - 4);
+    for (int i = level(); i > 6; --i) engine_.LevelDown();
+    QTest::keyClick(minus, Qt::Key_PageDown);
+    EXPECT_EQ(level(), 1);
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(level(), 6);
 }
 
 TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {

@@ -70,6 +70,41 @@ TEST(EngineOptions, DisabledOrUnknownButtonsChangeNothing) {
     random.ExpectAllDrawn();
 }
 
+// Several levels at once (Page Up, Page Down) go as far as they can within 1 to 32767.
+TEST(EngineLevel, StepsOfSeveralLevelsStopAtTheEndsOfTheRange) {
+    struct Case {
+        int from;
+        int levels;  // up when positive
+        int to;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {    1,  10,    11},
+        {   11, -10,     1},
+        {    5, -10,     1},  // as far down as it goes
+        {    1, -10,     1},
+        {32760,  10, 32767},  // as far up as it goes
+        {32767,  10, 32767},
+        {32767, -10, 32757},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.levels));
+        test::ScriptedRandom random;
+        Engine engine(random);
+        engine.LoadWindow();
+        for (int level = 1; level < c.from; ++level) engine.LevelUp();
+        ASSERT_EQ(engine.sheet().Level, std::to_string(c.from));
+        if (c.levels > 0) {
+            engine.LevelUpBy(c.levels);
+        } else {
+            engine.LevelDownBy(-c.levels);
+        }
+        EXPECT_EQ(engine.sheet().Level, std::to_string(c.to));
+        random.ExpectAllDrawn();
+    }
+}
+
 TEST(EngineRace, ANameOutsideTheRaceListChangesNothingAndDrawsNothing) {
     test::ScriptedRandom random;
     Engine engine(random);
