@@ -454,8 +454,7 @@ void MainWindow::PageLevel(int direction, bool repeat) {
         level_run_ = LevelRun{nullptr, ++level_runs_};
     }
     Run([this, direction] {
-        history_.Take(
-            engine_,
+        timeline_->TakeSheetStep(
             [this, direction] {
                 if (direction > 0) {
                     engine_.LevelUpBy(kLevelPage);
