@@ -381,9 +381,12 @@ void MainWindow::Wire() {
     redo_key->setKeys({QKeySequence(Text(kRedoKeys[0])), QKeySequence(Text(kRedoKeys[1]))});
     connect(redo_key, &QShortcut::activated, this, [this] { MoveOnTimeline(false); });
 
-    // A "yes" to losing the roster holds only for the roster it was given for.
-    connect(roster_box_->document(), &QTextDocument::contentsChanged, this,
-            [this] { discard_confirmed_ = false; });
+    // A "yes" to losing the roster holds only for the roster it was given for. Until the box
+    // first holds work its text is at most a header, so the look costs little.
+    connect(roster_box_->document(), &QTextDocument::contentsChanged, this, [this] {
+        discard_confirmed_ = false;
+        if (!box_held_work_) box_held_work_ = Engine::HoldsWork(BoxToRosterText(*roster_box_));
+    });
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitData);
 }
 
@@ -626,9 +629,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 bool MainWindow::RosterAtRisk() {
     TakeRosterEdits();
-    // After "<<   Reset" the roster is its header alone, and its rows are still an undo away.
-    return !discard_confirmed_ &&
-           (engine_.RosterHoldsWork() || roster_box_->document()->isUndoAvailable());
+    // After "<<   Reset" the roster is its header alone, and its rows are still an undo away; an
+    // undo over a box that never held more than a header brings back nothing to lose.
+    return !discard_confirmed_ && (engine_.RosterHoldsWork() ||
+                                   (box_held_work_ && roster_box_->document()->isUndoAvailable()));
 }
 
 bool MainWindow::ConfirmDiscardRoster() {

@@ -180,6 +180,8 @@ class MainWindow : public QWidget {
     std::vector<std::string> professions_shown_;
     std::string roster_shown_;  // the roster text the box showed after the last handler
     bool discard_confirmed_ = false;
+    // Whether the roster box has ever held work: only then can its undo bring work back.
+    bool box_held_work_ = false;
     bool close_after_print_ = false;  // a close waits for the print it cancelled
     bool placed_ = false;
 };

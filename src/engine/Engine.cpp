@@ -70,7 +70,9 @@ const std::string& Engine::RosterHeader() { return png::RosterHeader(); }
 
 std::string_view Engine::ArmourCode(ArmourIndex armour) { return png::ArmourCode(armour); }
 
-bool Engine::RosterHoldsWork() const { return RosterHoldsMoreThanHeader(state_.roster); }
+bool Engine::RosterHoldsWork() const { return HoldsWork(state_.roster); }
+
+bool Engine::HoldsWork(std::string_view roster) { return RosterHoldsMoreThanHeader(roster); }
 
 Engine::Engine(RandomSource& random, std::string decimal_separator) : random_(random) {
     state_.convert = Conversions(std::move(decimal_separator));

@@ -63,6 +63,8 @@ class Engine {
     // Whether the roster holds anything that is not part of its header row: a character row or a
     // hand edit, which closing the window would lose.
     bool RosterHoldsWork() const;
+    // Whether the roster text `roster` holds work, in the sense of RosterHoldsWork.
+    static bool HoldsWork(std::string_view roster);
 
     // A random source of its own at this engine's place, for trying choices on a copy of the
     // engine (Engine(*copy, state())) without drawing from this one.

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -104,14 +106,15 @@ TEST_F(RosterSafetyTest, EachInsertIsAStepOfItsOwnToUndoAndRedo) {
 }
 
 // Closing asks when the roster holds more than its header, or when an undo would bring rows back
-// (after "<<   Reset", also made again with Ctrl+Y); "Annulla" keeps the window and the roster as
-// they are, "Chiudi" closes.
+// (after "<<   Reset", also made again with Ctrl+Y), but not for an undo over a box that never held
+// more than its header; "Annulla" keeps the window and the roster as they are, "Chiudi" closes.
 TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
     struct Case {
         const char* what;
         const char* actions;
         bool then_undo;  // then Ctrl+Z in the roster box
         bool asks;
+        bool then_paste_header = false;  // then the header pasted over the box's whole text
     };
     const char* reset = "click Command4\nhover\nclick Command6";
     const std::string reset_again = std::string(reset) + "\nundo\nredo";
@@ -124,6 +127,8 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
         {"a row",                             "click Command4",       false, true},
         {"text typed, not handed on",         "type x",               false, true},
         {"a reset undone by hand",            reset,                  true,  true},
+        {"the header pasted over itself",     "click Command3",       false, false, true},
+        {"the header pasted over a row",      "click Command4",       false, true,  true},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -141,6 +146,11 @@ TEST(RosterCloseGuard, AsksBeforeTheRosterIsLost) {
             PlayScenario(window, ParseScenario(c.actions).actions, out);
             auto* box = window.findChild<QPlainTextEdit*>("RTBox1");
             if (c.then_undo) QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            if (c.then_paste_header) {
+                QTextCursor cursor(box->document());
+                cursor.select(QTextCursor::Document);
+                cursor.insertText(png::app::RosterToBoxText(Engine::RosterHeader()));
+            }
             const std::string shown = BoxToRosterText(*box);
 
             const bool closed = window.close();

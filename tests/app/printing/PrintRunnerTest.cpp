@@ -285,7 +285,9 @@ TEST(PrintRunner, TheProgramsOwnLongPhasesShowInTheProgressWindow) {
                        progress->labelText() == s.label && progress->maximum() == s.maximum;
             },
             60'000));
-        if (s.value >= 0) EXPECT_EQ(r.runner.progressWindow()->value(), s.value);
+        if (s.value >= 0) {
+            EXPECT_EQ(r.runner.progressWindow()->value(), s.value);
+        }
     }
     r.runner.Cancel(false);
     ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
