@@ -48,23 +48,17 @@ SheetHistory::Change SheetHistory::Record(SheetSnapshot before, SheetSnapshot af
     return Change::kNewStep;
 }
 
-bool SheetHistory::Undo(Engine& engine) {
-    if (before_.empty()) return false;
-    if (!now_ || !Holds(engine, *now_)) return Forget();
-    after_.push_back(std::move(*now_));
-    now_ = std::move(before_.back());
-    before_.pop_back();
-    newest_run_.reset();
-    engine.Restore(*now_);
-    return true;
-}
+bool SheetHistory::Undo(Engine& engine) { return Step(engine, before_, after_); }
 
-bool SheetHistory::Redo(Engine& engine) {
-    if (after_.empty()) return false;
+bool SheetHistory::Redo(Engine& engine) { return Step(engine, after_, before_); }
+
+bool SheetHistory::Step(Engine& engine, std::deque<SheetSnapshot>& from,
+                        std::deque<SheetSnapshot>& to) {
+    if (from.empty()) return false;
     if (!now_ || !Holds(engine, *now_)) return Forget();
-    before_.push_back(std::move(*now_));
-    now_ = std::move(after_.back());
-    after_.pop_back();
+    to.push_back(std::move(*now_));
+    now_ = std::move(from.back());
+    from.pop_back();
     newest_run_.reset();
     engine.Restore(*now_);
     return true;

@@ -75,6 +75,9 @@ class SheetHistory {
     static bool Holds(const Engine& engine, const SheetSnapshot& state);
     // Drops every step held; returns false.
     bool Forget();
+    // Goes to the newest state of `from` (the states before or after the steps) and keeps the
+    // state left at the back of `to`, as Undo and Redo do.
+    bool Step(Engine& engine, std::deque<SheetSnapshot>& from, std::deque<SheetSnapshot>& to);
 
     std::size_t depth_;
     std::deque<SheetSnapshot> before_;  // the state before each step, the oldest first
