@@ -178,7 +178,10 @@ void RosterPages::Paint() {
     for (qsizetype line = 0; line < total; ++line) {
         lines.rows.push_back(std::max(1, lay_out(line)->lineCount()));
         if (!lines_[line].trimmed().isEmpty()) lines.last_with_text = line;
-        if ((line + 1) % kLinesPerStep == 0) step(print_line::kLayout, {line + 1, total});
+        // The last step is told once, after the loop.
+        if ((line + 1) % kLinesPerStep == 0 && line + 1 < total) {
+            step(print_line::kLayout, {line + 1, total});
+        }
     }
     step(print_line::kLayout, {total, total});
     // The header row (without its line break), where a page has room for it and one more line.
