@@ -79,11 +79,15 @@ class DriverNotifier final : public png::app::UserNotifier {
     void Warn(const QString&, const QString& text) override { warnings.push_back(text); }
     bool Confirm(const QString& title, const QString& question, const QString& go_on,
                  const QString& keep) override {
+        // Kept as it is asked: the question may change before its box is first looked at.
+        questions.push_back(question);
         return boxes_->Confirm(title, question, go_on, keep);
     }
     void UpdateQuestion(const QString& question) override { boxes_->UpdateQuestion(question); }
 
     std::vector<QString> warnings;
+    // What each question said when it was asked, and what it said instead when it changed.
+    std::vector<QString> questions;
 
   private:
     std::unique_ptr<png::app::UserNotifier> boxes_ = png::app::MakeMessageBoxNotifier(nullptr);
@@ -160,17 +164,16 @@ int main(int argc, char** argv) {
     QElapsedTimer since_stop;
     std::vector<int> jobs;
     bool service_touched = false;
-    std::vector<QString> questions;
+    std::vector<QString>& questions = notifier.questions;
     // Answers the close question once it has changed, letting the paused service go on once it
     // shows; the question's own event loop runs this.
     QTimer answer_close;
+    bool service_paused = true;
     QObject::connect(&answer_close, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        if (questions.empty()) {
-            questions.push_back(box->text());
-            ::kill(service, SIGCONT);
-        } else if (box->text() != questions.back()) {
+        if (box == nullptr || !box->isVisible() || questions.empty()) return;
+        if (std::exchange(service_paused, false)) ::kill(service, SIGCONT);
+        if (box->text() != questions.back()) {
             questions.push_back(box->text());
             answer_close.stop();
             for (QAbstractButton* button : box->buttons()) {
