@@ -16,7 +16,7 @@ from gi.repository import GLib
 TIMEOUT = 20.0  # seconds to wait for the program, or for a change to show
 
 failures = []
-described = []  # the accessibles that announced a new description
+renamed = []  # the accessibles that announced a new name
 
 
 def check(ok, what):
@@ -81,21 +81,25 @@ class Window:
         found = self.all(role, name)
         return found[0] if len(found) == 1 else None
 
-    def value_box(self, name):
-        """The label called `name` that shows a figure, not the caption that names it."""
-        boxes = [a for a in self.all(pyatspi.ROLE_LABEL, name)
-                 if pyatspi.RELATION_LABEL_FOR not in relations(a)]
+    def value_box(self, what):
+        """The shown label that says `what` and its figure ("FR 84"), or only `what` while its
+        figure is empty."""
+        boxes = [a for a in self.all(pyatspi.ROLE_LABEL) if figure_of(a.name, what) is not None
+                 and a.getState().contains(pyatspi.STATE_SHOWING)]
         return boxes[0] if len(boxes) == 1 else None
 
-    def caption(self, name):
-        """The caption called `name` that labels a value box."""
-        captions = [a for a in self.all(pyatspi.ROLE_LABEL, name)
-                    if pyatspi.RELATION_LABEL_FOR in relations(a)]
-        return captions[0] if len(captions) == 1 else None
+    def figure(self, what):
+        box = self.value_box(what)
+        return None if box is None else figure_of(box.name, what)
 
-    def figure(self, name):
-        box = self.value_box(name)
-        return None if box is None else box.description
+
+def figure_of(name, what):
+    """The figure in a value box's name `name` for `what`, "" for none, None for another box."""
+    if name == what:
+        return ""
+    if name.startswith(what + " ") and " " not in name[len(what) + 1:].replace(" + ", "+"):
+        return name[len(what) + 1:]
+    return None
 
 
 def press(accessible, action_name):
@@ -169,8 +173,7 @@ def main():
     # are listened for just before the listener comes, and hear of it only after (Qt asks first,
     # then subscribes to the news), so it would never send them.
     pyatspi.Registry.registerEventListener(
-        lambda event: described.append(event.source),
-        "object:property-change:accessible-description")
+        lambda event: renamed.append(event.source), "object:property-change:accessible-name")
     frame = app[0]
     check(frame.getRole() == pyatspi.ROLE_FRAME and
           frame.name == "Generatore Automatico PNG Tavro",
@@ -190,20 +193,21 @@ def main():
     for name, figure in [("FR", "0"), ("Bonus FR", "0"), ("Cuoio Grezzo", "0"), ("Punti", "0"),
                          ("Livello", "1"), ("Regno", ""), ("Arma 1°", "0")]:
         check(w.figure(name) == figure, f"the value box {name!r} shows {figure!r}")
-    fr_box = w.value_box("FR")
-    check(fr_box is not None and pyatspi.RELATION_LABELLED_BY in relations(fr_box),
-          "the value box 'FR' is labelled by its caption")
-    # What each figure is: its caption's description, the same text as the caption's tooltip.
+    check(not any(a.getState().contains(pyatspi.STATE_SHOWING)
+                  for a in w.all(pyatspi.ROLE_LABEL, "FR")),
+          "no caption 'FR' is shown beside the value box, whose name says it")
+    # What each figure is: the box's description, the same text as its tooltip.
     for name, says in [("TR Essenza", ["Tiro resistenza (TR)", "Essenza"]),
                        ("TR Veleni", ["Tiro resistenza (TR)", "veleni"]),
                        ("Resistenza Fisica", ["Punti ferita (PF)"]),
                        ("Corazza di Piastre", ["corazza di piastre", "-60"])]:
-        caption = w.caption(name)
-        check(caption is not None and all(part in caption.description for part in says),
-              f"the caption {name!r} describes its figure ({', '.join(says)})")
-    threshold = w.one(pyatspi.ROLE_LABEL, "Soglia di tiro")
-    check(threshold is not None and threshold.description == "60",
-          "the roll-threshold label 'Soglia di tiro' shows '60'")
+        box = w.value_box(name)
+        check(box is not None and all(part in box.description for part in says),
+              f"the value box {name!r} describes its figure ({', '.join(says)})")
+    threshold = w.one(pyatspi.ROLE_LABEL, "Soglia di tiro 60")
+    check(threshold is not None, "the roll-threshold label is called 'Soglia di tiro 60'")
+    notifications = w.all(pyatspi.ROLE_NOTIFICATION)
+    check(len(notifications) == 1, "the window has one notification, which says outcomes")
     plus = w.one(pyatspi.ROLE_PUSH_BUTTON, "+")
     check(plus is not None and plus.getState().contains(pyatspi.STATE_SENSITIVE),
           "'+' is a push button, enabled")
@@ -216,9 +220,8 @@ def main():
     roster = w.one(pyatspi.ROLE_TEXT, "Elenco dei PNG")
     check(roster is not None and roster.queryText().getText(0, 5) == "Razza",
           "the roster box 'Elenco dei PNG' holds the header row")
-    check(roster is not None and all(part in roster.description for part in
-                                     ["TA:MM:", "Es.Fl.Vl.Ml:", "NA nessuna", "CP corazza di piastre"]),
-          "its description is a legend of its columns and armour codes")
+    check(roster is not None and "Alt+L" in roster.description and len(roster.description) < 200,
+          "its description is short and names the key that reads the legend")
     reset = w.one(pyatspi.ROLE_PUSH_BUTTON, "<<   Reset")
     check(reset is not None and "Ctrl+Z" in reset.description,
           "'<<   Reset' says that Ctrl+Z brings the roster back")
@@ -233,30 +236,25 @@ def main():
         check(wait_until(lambda: w.figure("Livello") == "2"), "pressing '+' makes 'Livello' 2")
     if threshold is not None:
         press(threshold, "Press")
-        check(wait_until(lambda: threshold.description == "62"),
+        check(wait_until(lambda: threshold.name == "Soglia di tiro 62"),
               "pressing the roll-threshold label makes it 62")
     if races is not None:
         nano = [races[i] for i in range(races.childCount) if races[i].name == "Nano"]
-        described.clear()
+        renamed.clear()
         races.queryTable().addRowSelection(nano[0].getIndexInParent())
         # "FR" is rolled again until it reaches the threshold, 62 now; no roll exceeds 102.
         check(wait_until(lambda: 62 <= (whole(w.figure("FR")) or 0) <= 102),
               "choosing 'Nano' rolls 'FR' between 62 and 102")
         # The figure can be read before the bus has delivered the event that announces it.
-        check(wait_until(lambda: any(a.name == "FR" and pyatspi.RELATION_LABEL_FOR not in
-                                     relations(a) for a in described)),
+        check(wait_until(lambda: any(figure_of(a.name, "FR") for a in renamed)),
               "the value box 'FR' announced its new figure")
     professions = w.one(pyatspi.ROLE_LIST, "Professione")
     if professions is not None and professions.childCount > 0:
         first = professions[0].name
         check(first == "Guerriero", "the dwarf's first profession is 'Guerriero'")
         professions.queryTable().addRowSelection(0)
-        check(wait_until(lambda: any(a.name.startswith("Arma 1° (")
-                                     for a in w.all(pyatspi.ROLE_LABEL))),
-              "choosing 'Guerriero' labels the first weapon row 'Arma 1° (..)'")
-        weapon = [a for a in w.all(pyatspi.ROLE_LABEL) if a.name.startswith("Arma 1° (")]
-        check(len(weapon) == 2 and w.figure(weapon[0].name) not in (None, ""),
-              f"the value box follows its caption's name {weapon[0].name if weapon else ''!r}")
+        check(wait_until(lambda: w.figure("Arma 1° (FR)") not in (None, "")),
+              "choosing 'Guerriero' names the first weapon's box 'Arma 1° (FR)' and its figure")
         options = [a for a in w.all(pyatspi.ROLE_PUSH_BUTTON) if a.parent.name == " Background"]
         check(len(options) == 19 and
               all(a.getState().contains(pyatspi.STATE_SENSITIVE) for a in options),

@@ -30,6 +30,7 @@ PNG_TEST_PACKAGES=(
     desktop-file-utils appstream lintian
     at-spi2-core python3-pyatspi dbus-x11
     weston qt6-wayland xdotool
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # Everything, the benchmarks included.

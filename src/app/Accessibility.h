@@ -12,9 +12,12 @@ namespace png::app {
 // The accessible interface of `object` for `key`, the name of one of the classes it is (Qt asks
 // for each, its own class first), or nullptr where Qt's own serves: a widget of the class named
 // `window_class` is a window; a value box is a label called what it shows (its accessible name,
-// such as "FR"), with the figure as its value and its description; the roll-threshold label
-// likewise, and with a "Press" action that does what a click does and names its key; the hot area
-// that reveals the reset button is not shown at all.
+// such as "FR") and its figure, FigureName, with the figure as its value and what the figure
+// means as its description; the roll-threshold label likewise, and with a "Press" action that
+// does what a click does and names its key; an option's button says whether it is free or taken,
+// and the points left, before its description; the announcer is a notification called what it says;
+// the hot area that reveals the reset button, and the captions, whose words the boxes' names
+// hold, are not shown at all.
 QAccessibleInterface* AccessibleInterface(const QString& key, QObject* object,
                                           QLatin1StringView window_class);
 
@@ -32,8 +35,12 @@ void InstallAccessibleFactory() {
     }();
 }
 
-// Tells assistive technologies that `box`, a value box or the roll-threshold label, now shows
-// `figure`: sets it as the description (which announces itself) and announces the new value.
-void ShowFigureToAssistiveTech(QWidget* box, const QString& figure);
+// What a screen reader calls a value box: what it shows, then its figure ("FR 84", "Regno
+// Essenza"), or only what it shows while the figure is empty.
+QString FigureName(const QString& what, const QString& figure);
+
+// Tells assistive technologies that `box`, a value box or the roll-threshold label, has a new
+// name: it shows a new figure.
+void FigureShown(QWidget* box);
 
 }  // namespace png::app

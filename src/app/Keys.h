@@ -16,6 +16,11 @@ inline constexpr const char* kRevealResetKey = "Alt+R";
 inline constexpr const char* kInsertKey = "Alt+I";
 inline constexpr const char* kPrintKey = "Ctrl+P";
 
+// Keys that have a screen reader say what the eye finds on the window: the race's secondary skills
+// and the roster's legend (the roster box's tooltip).
+inline constexpr const char* kSecondarySkillsKey = "Alt+A";
+inline constexpr const char* kLegendKey = "Alt+L";
+
 // Undo and redo: of the window's actions (the choices on the sheet, "Inserisci", "<<   Reset"),
 // in the order they were made, wherever the focus is but in the roster box, where the same keys
 // undo and redo the roster box's own history, typing included. Desktops differ in which of the

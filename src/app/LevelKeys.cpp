@@ -18,6 +18,9 @@ LevelKeys::LevelKeys(QAbstractButton* button) : QObject(button), button_(button)
     release_wait_.setSingleShot(true);
     release_wait_.setInterval(kReleaseWait);
     connect(&release_wait_, &QTimer::timeout, this, &LevelKeys::EndHold);
+    page_wait_.setSingleShot(true);
+    page_wait_.setInterval(kReleaseWait);
+    connect(&page_wait_, &QTimer::timeout, this, &LevelKeys::EndPage);
     button_->installEventFilter(this);
 }
 
@@ -35,6 +38,12 @@ bool LevelKeys::eventFilter(QObject* watched, QEvent* event) {
             if (IsHoldKey(key.key())) return OnHoldRelease(key);
             if (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) {
                 page_released_ = key.timestamp();
+                if (key.isAutoRepeat()) return true;
+                if (key.timestamp() == 0) {
+                    EndPage();
+                } else {
+                    page_wait_.start();
+                }
                 return true;
             }
             return false;
@@ -51,6 +60,7 @@ bool LevelKeys::eventFilter(QObject* watched, QEvent* event) {
             held_key_.reset();
             release_time_.reset();
             release_wait_.stop();
+            EndPage();
             return false;
         default:
             return false;
@@ -90,8 +100,17 @@ bool LevelKeys::OnHoldRelease(const QKeyEvent& event) {
 bool LevelKeys::OnPage(const QKeyEvent& event) {
     const bool repeat =
         event.isAutoRepeat() || (event.timestamp() != 0 && event.timestamp() == page_released_);
+    page_wait_.stop();
+    page_held_ = true;
     emit paged(event.key() == Qt::Key_PageUp ? 1 : -1, repeat);
     return true;
+}
+
+void LevelKeys::EndPage() {
+    page_wait_.stop();
+    if (!page_held_) return;
+    page_held_ = false;
+    emit pageEnded();
 }
 
 void LevelKeys::Resume() {

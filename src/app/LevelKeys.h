@@ -27,7 +27,9 @@ namespace png::app {
 //
 // Page Up and Page Down emit `paged`: +1 for Page Up, -1 for Page Down, with `repeat` for a
 // repeat of the key held (marked by Qt, or with the time stamp of the key's release before it)
-// rather than a new press.
+// rather than a new press. `pageEnded` follows the key's real release: an unmarked release with a
+// time stamp waits up to kReleaseWait for the press of a repeat, as for Space; the focus leaving
+// the button, or the button disabled or hidden, ends it too.
 class LevelKeys : public QObject {
     Q_OBJECT
   public:
@@ -41,6 +43,7 @@ class LevelKeys : public QObject {
 
   signals:
     void paged(int direction, bool repeat);
+    void pageEnded();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,12 +57,16 @@ class LevelKeys : public QObject {
     void Resume();
     // The release waiting is the key's real one: the button takes it, and clicks.
     void EndHold();
+    // The Page key held is let go.
+    void EndPage();
 
     QAbstractButton* button_;
     std::optional<int> held_key_;          // the key held on the button, as far as is known
     std::optional<quint64> release_time_;  // an unmarked release waiting for its press
     QTimer release_wait_;
     quint64 page_released_ = 0;  // the time stamp of the last release of Page Up or Page Down
+    bool page_held_ = false;     // a Page key is down, or its release waits for a repeat
+    QTimer page_wait_;           // an unmarked release of a Page key waiting for its repeat
     bool delivering_ = false;    // the release that ends a hold is on its way to the button
 };
 

@@ -1,6 +1,8 @@
 // The main window: built from the layout tables, one engine handler per event, then a refresh.
 #include "app/MainWindow.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <QSessionManager>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -57,7 +60,7 @@ void SetColours(QWidget* widget, QPalette::ColorRole background, const QColor& b
 }
 
 QLabel* MakeCaption(QWidget* parent, const QRect& rect) {
-    auto* caption = new QLabel(parent);
+    auto* caption = new CaptionLabel(parent);
     caption->setGeometry(rect);
     caption->setTextFormat(Qt::PlainText);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -117,6 +120,7 @@ MainWindow::MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& 
     timeline_ = std::make_unique<Timeline>(engine_, *roster_box_);
     // The hot area lies below every other control, so only its uncovered strip takes the pointer.
     reset_hot_area_->lower();
+    announcer_ = new Announcer(this);
     SetTabOrder();
     Wire();
 
@@ -162,17 +166,17 @@ void MainWindow::BuildFigureRows() {
         ValueBox* box = MakeValueBox(parent, ToPixels({row.box_x, row.y, row.box_w, row.box_h}));
         box->setObjectName(Text(LabelName(row.field, row.index)));
         box->setAccessibleName(Text(row.what));
-        // The box's description is its figure (see Accessibility.h); the caption's is the hint.
+        // The box's name says its figure too (see Accessibility.h); its description is the hint.
         const QString hint = FigureHint(row.field, row.index);
         box->SetHint(hint);
+        box->setAccessibleDescription(hint);
         QList<QRect> covers;
         for (const TwipRect& rect : ControlsAbove(row)) covers << ToPixels(rect);
         box->SetCovers(std::move(covers));
         bound_.push_back({box, row.field, row.index, true, kNeverShown});
         if (caption != nullptr) {
             caption->setToolTip(ToolTipLines(hint));
-            caption->setAccessibleDescription(hint);
-            // Screen readers then know which box the caption speaks of.
+            // Tests, and anything else that asks, know which box the caption speaks of.
             caption->setBuddy(box);
             if (row.caption_field) {
                 bound_[caption_bound].names = box;
@@ -257,7 +261,10 @@ void MainWindow::BuildControls() {
     level_up_->setDefault(true);
     reset_button_->hide();
     // The hints that the window builds: from the roster's columns, naming a key, from the rules.
-    SetHints(roster_box_, Text(kRosterBoxHint), RosterLegend(), {});
+    // The legend is long: its tooltip shows it, its key reads it out (not every entry to the box).
+    roster_box_->setToolTip(ToolTipLines(RosterLegend()));
+    roster_box_->setAccessibleDescription(
+        QStringLiteral("%1. %2").arg(Text(kRosterBoxHint), LegendKeyHint()));
     SetHints(reset_button_, ResetHint(), ResetHint(), {});
     SetHints(threshold_label_, {}, ThresholdTip(), threshold_label_->accessibleName());
     SetHints(level_down_, Text(kLevelDownHint), LevelDownTip(), {});
@@ -277,7 +284,7 @@ void MainWindow::BuildOptionButtons() {
     QWidget* frame = ParentOf(kOptionFrame);
     for (std::size_t i = 0; i < kOptionButtons.size(); ++i) {
         const Option option = kOptionButtons[i].key;
-        auto* button = new WrapButton(Text(Engine::OptionCaption(option)), frame);
+        auto* button = new OptionButton(Text(Engine::OptionCaption(option)), frame);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(ToPixels(kOptionButtons[i].rect));
         // A choice made by mistake is one key away from being taken back: the hint says so.
@@ -298,12 +305,19 @@ void MainWindow::SetTabOrder() {
 void MainWindow::Wire() {
     // Every action but the pointer's is a step of the timeline: those on the sheet through the
     // sheet's history, those on the roster through the roster box's.
-    connect(race_list_, &SelectionList::userSelected, this,
-            [this](const QString& race) { Step([&] { engine_.ChooseRace(race.toStdString()); }); });
+    connect(race_list_, &SelectionList::userSelected, this, [this](const QString& race) {
+        const std::string name = race.toStdString();
+        Step([&] { engine_.ChooseRace(name); }, [&] { return race; });
+        if (engine_.controls().RaceSelected == name) Say(RaceSaid(engine_.sheet(), name));
+    });
     connect(
         profession_list_, &SelectionList::userSelected, this, [this](const QString& profession) {
             auto outcome = ClickOutcome::kIgnored;
-            Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); });
+            Step([&] { outcome = engine_.ChooseProfession(profession.toStdString()); },
+                 [&] { return profession; });
+            if (outcome == ClickOutcome::kTaken) {
+                Say(ProfessionSaid(engine_.sheet(), profession.toStdString()));
+            }
             if (outcome == ClickOutcome::kLevelTooHigh) {
                 // The click was taken back whole: the engine stands where the click found it.
                 const auto highest = HighestLevelForProfession(engine_, profession.toStdString());
@@ -321,6 +335,10 @@ void MainWindow::Wire() {
         // A held key is one hold, however the X server repeats it; the Page keys step by many.
         auto* keys = new LevelKeys(button);
         connect(keys, &LevelKeys::paged, this, &MainWindow::PageLevel);
+        // The Page key let go: the level where it ended is said once.
+        connect(keys, &LevelKeys::pageEnded, this, [this] {
+            if (level_run_ && level_run_->button == nullptr) EndLevelRun();
+        });
         connect(button, &QPushButton::released, this, [this, b = button] {
             // A repeat releases and presses again with the button still down.
             if (b->isDown() || !level_run_) return;
@@ -335,7 +353,11 @@ void MainWindow::Wire() {
     for (std::size_t i = 0; i < option_buttons_.size(); ++i) {
         connect(option_buttons_[i], &QPushButton::clicked, this, [this, i] {
             auto outcome = ClickOutcome::kIgnored;
-            Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); });
+            const CharacterSheet before = engine_.sheet();
+            const Option option = kOptionButtons[i].key;
+            Step([&] { outcome = engine_.TakeBackgroundOption(static_cast<int>(i)); },
+                 [&] { return Text(Engine::OptionCaption(option)); });
+            if (outcome == ClickOutcome::kTaken) Say(OptionSaid(before, engine_.sheet(), option));
             if (outcome == ClickOutcome::kLevelTooHigh) {
                 const auto highest =
                     HighestLevelForOption(engine_, timeline_->sheet_history(), static_cast<int>(i));
@@ -343,18 +365,26 @@ void MainWindow::Wire() {
             }
         });
     }
-    connect(insert_button_, &QPushButton::clicked, this,
-            [this] { RosterStep(TimelineStep::kInsert, [this] { engine_.AppendRosterRow(); }); });
+    connect(insert_button_, &QPushButton::clicked, this, [this] {
+        RosterStep(TimelineStep::kInsert, [this] { engine_.AppendRosterRow(); });
+        Say(InsertSaid(engine_.roster()));
+    });
     connect(print_button_, &QPushButton::clicked, this, &MainWindow::Print);
     connect(&print_runner_, &PrintRunner::idle, this, [this] {
         if (!close_after_print_) return;
         close_after_print_ = false;
         close();
     });
-    connect(reset_button_, &QPushButton::clicked, this,
-            [this] { RosterStep(TimelineStep::kReset, [this] { engine_.ResetRoster(); }); });
-    connect(threshold_label_, &ClickLabel::clicked, this,
-            [this] { Step([this] { engine_.StepRollThreshold(); }); });
+    connect(&print_runner_, &PrintRunner::noted, this, &MainWindow::Say);
+    connect(reset_button_, &QPushButton::clicked, this, [this] {
+        RosterStep(TimelineStep::kReset, [this] { engine_.ResetRoster(); });
+        Say(Text(kResetSaid));
+    });
+    connect(threshold_label_, &ClickLabel::clicked, this, [this] {
+        const auto said = [this] { return ThresholdSaid(engine_.controls().ThresholdText); };
+        Step([this] { engine_.StepRollThreshold(); }, said);
+        Say(said());
+    });
     // The button shows up where the pointer passes: no choice of the user's to take back.
     connect(reset_hot_area_, &HoverArea::pointerMoved, this,
             [this] { Run([this] { engine_.RevealResetButton(); }); });
@@ -380,6 +410,21 @@ void MainWindow::Wire() {
     auto* redo_key = new QShortcut(this);
     redo_key->setKeys({QKeySequence(Text(kRedoKeys[0])), QKeySequence(Text(kRedoKeys[1]))});
     connect(redo_key, &QShortcut::activated, this, [this] { MoveOnTimeline(false); });
+    // What the eye finds on the window, said on request.
+    auto* skills_key = new QShortcut(QKeySequence(Text(kSecondarySkillsKey)), this);
+    connect(skills_key, &QShortcut::activated, this,
+            [this] { Say(SecondarySkillsSaid(engine_.sheet())); });
+    auto* legend_key = new QShortcut(QKeySequence(Text(kLegendKey)), this);
+    connect(legend_key, &QShortcut::activated, this,
+            [this] { Say(RosterLegend().replace(u'\n', QStringLiteral(". "))); });
+    // A line of the roster reached by the keyboard is read as its columns: on the way into the box
+    // and on each move to another line.
+    connect(roster_box_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::SayRosterLine);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != roster_box_) return;
+        roster_line_ = -1;
+        SayRosterLine();
+    });
 
     // A "yes" to losing the roster holds only for the roster it was given for. Until the box
     // first holds work its text is at most a header, so the look costs little.
@@ -390,10 +435,10 @@ void MainWindow::Wire() {
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitData);
 }
 
-template <typename Handler>
-void MainWindow::Step(Handler&& handler) {
+template <typename Handler, typename Name>
+void MainWindow::Step(Handler&& handler, Name&& name) {
     EndLevelRun();
-    Run([&] { timeline_->TakeSheetStep(handler); });
+    Run([&] { timeline_->TakeSheetStep(handler, name); });
 }
 
 template <typename Handler>
@@ -407,19 +452,23 @@ void MainWindow::RosterStep(TimelineStep kind, Handler&& handler) {
 
 std::optional<TimelineStep> MainWindow::MoveOnTimeline(bool undo) {
     EndLevelRun();
-    std::optional<TimelineStep> moved;
+    std::optional<Timeline::Moved> moved;
     Run([&] {
         moved = undo ? timeline_->Undo() : timeline_->Redo();
         // A roster step went as the box's own undo or redo goes: the engine has its text at once.
         TakeRosterEdits();
     });
-    return moved;
+    Say(UndoSaid(moved.has_value(), moved ? moved->name : QString(), undo));
+    if (!moved) return std::nullopt;
+    return moved->kind;
 }
+
+void MainWindow::Say(const QString& text) { announcer_->Say(text); }
 
 void MainWindow::StartLevelRun(QPushButton* button) {
     if (level_run_ && level_run_->button == button) return;
     EndLevelRun();
-    level_run_ = LevelRun{button, ++level_runs_};
+    level_run_ = LevelRun{button, ++level_runs_, engine_.sheet().Level};
     level_held_.start();
     // The first repeat comes after the delay, the second one interval later.
     const int first_interval = LevelRepeatInterval(kLevelRepeatDelay);
@@ -431,8 +480,10 @@ void MainWindow::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     // A click that no press began (none comes from Qt's buttons) is a hold of its own.
     if (!level_run_ || level_run_->button != button) StartLevelRun(button);
     Run([this, handler] {
-        timeline_->TakeSheetStep([this, handler] { std::invoke(handler, engine_); },
-                                 level_run_->number);
+        timeline_->TakeSheetStep(
+            [this, handler] { std::invoke(handler, engine_); },
+            [this] { return LevelStepName(level_run_->from_level, engine_.sheet().Level); },
+            level_run_->number);
     });
     if (button->isDown()) {
         // Each repeat has its time on the schedule, counted from the press: the wait set here is
@@ -449,12 +500,17 @@ void MainWindow::LevelStep(QPushButton* button, void (Engine::*handler)()) {
     }
 }
 
-void MainWindow::EndLevelRun() { level_run_.reset(); }
+void MainWindow::EndLevelRun() {
+    if (!level_run_) return;
+    level_run_.reset();
+    // Where the hold ended, not every step on the way.
+    Say(LevelSaid(engine_.sheet()));
+}
 
 void MainWindow::PageLevel(int direction, bool repeat) {
     if (!repeat || !level_run_ || level_run_->button != nullptr) {
         EndLevelRun();
-        level_run_ = LevelRun{nullptr, ++level_runs_};
+        level_run_ = LevelRun{nullptr, ++level_runs_, engine_.sheet().Level};
     }
     Run([this, direction] {
         timeline_->TakeSheetStep(
@@ -465,6 +521,7 @@ void MainWindow::PageLevel(int direction, bool repeat) {
                     engine_.LevelDownBy(kLevelPage);
                 }
             },
+            [this] { return LevelStepName(level_run_->from_level, engine_.sheet().Level); },
             level_run_->number);
     });
 }
@@ -473,8 +530,10 @@ template <typename Handler>
 void MainWindow::Run(Handler&& handler) {
     TakeRosterEdits();
     discard_confirmed_ = false;
+    QWidget* focus = focusWidget();
     handler();
     Refresh();
+    if (focusWidget() != focus) TellFocus();
     emit refreshed();
 }
 
@@ -487,6 +546,28 @@ void MainWindow::TakeRosterEdits() {
     // From here on the box counts as modified again once the user's edits, an undo or a redo
     // take it away from this state.
     document->setModified(false);
+}
+
+void MainWindow::SayRosterLine() {
+    const QTextBlock block = roster_box_->textCursor().block();
+    if (!roster_box_->hasFocus() || block.blockNumber() == roster_line_) return;
+    roster_line_ = block.blockNumber();
+    int row = 0;
+    for (QTextBlock b = block; b.isValid() && b.blockNumber() > 0; b = b.previous()) {
+        if (!b.text().trimmed().isEmpty()) ++row;
+    }
+    Say(RosterLineSaid(block.text(), row));
+}
+
+void MainWindow::TellFocus() {
+    // Once the events at hand are out: a list that a choice disabled may still report its entry
+    // as focused after the focus has left it, and a screen reader would name that entry.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* focus = focusWidget();
+        if (focus == nullptr || !focus->isEnabled()) return;
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void MainWindow::Print() {
@@ -504,19 +585,24 @@ void MainWindow::Refresh() {
         const QString shown = Text(text);
         if (bound.value_box) {
             static_cast<ValueBox*>(bound.label)->ShowFigure(shown);
-            ShowFigureToAssistiveTech(bound.label, shown);
+            FigureShown(bound.label);
         } else {
             bound.label->setText(shown);
         }
         if (bound.names != nullptr) {
             bound.names->setAccessibleName(shown.isEmpty() ? Text(bound.unnamed) : shown);
+            FigureShown(bound.names);
         }
     }
     if (controls.ThresholdText != threshold_shown_) {
         threshold_shown_ = controls.ThresholdText;
         const QString shown = Text(threshold_shown_);
         threshold_label_->setText(shown);
-        ShowFigureToAssistiveTech(threshold_label_, shown);
+        FigureShown(threshold_label_);
+    }
+    // Each option says whether it is free or taken, and the points left.
+    for (std::size_t i = 0; i < option_buttons_.size(); ++i) {
+        option_buttons_[i]->SetStateSaid(OptionStateSaid(controls, sheet, kOptionButtons[i].key));
     }
 
     SwitchSheetControls(controls);
@@ -590,7 +676,9 @@ void MainWindow::RefreshRosterBox() {
         }
     };
     if (roster_step_) {
-        timeline_->TakeRosterStep(*roster_step_, edit);
+        const QString name =
+            *roster_step_ == TimelineStep::kInsert ? InsertStepName(roster) : Text(kResetStepName);
+        timeline_->TakeRosterStep(*roster_step_, name, edit);
     } else {
         // The header the window loads with, which is no step of the user's.
         QTextCursor cursor(document);

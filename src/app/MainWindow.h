@@ -23,6 +23,8 @@ class QSessionManager;
 
 namespace png::app {
 
+class Announcer;
+class OptionButton;
 class ClickLabel;
 class HoverArea;
 class SelectionList;
@@ -92,28 +94,38 @@ class MainWindow : public QWidget {
     template <typename Handler>
     void Run(Handler&& handler);
     // Run for an action on the sheet: `handler` runs as one sheet step of the timeline, which
-    // Ctrl+Z takes back when it changed something.
-    template <typename Handler>
-    void Step(Handler&& handler);
+    // Ctrl+Z takes back when it changed something; `name()`, asked after the handler, names the
+    // step when Ctrl+Z or Ctrl+Y says what it took back or made again.
+    template <typename Handler, typename Name>
+    void Step(Handler&& handler, Name&& name);
     // Run for an action on the roster ("Inserisci", "<<   Reset"): what `handler` does to the
     // roster is one step of the roster box's undo history, and a roster step of the timeline.
     template <typename Handler>
     void RosterStep(TimelineStep kind, Handler&& handler);
     // Ctrl+Z (`undo`) or Ctrl+Y outside the roster box: takes the timeline's newest action back,
-    // or makes again the one taken back before it, hands the roster box's text to the engine and
-    // refreshes. Returns what was taken back or made again; nothing when there was nothing to.
+    // or makes again the one taken back before it, hands the roster box's text to the engine,
+    // refreshes, and has screen readers say what it took back or made again. Returns what was
+    // taken back or made again; nothing when there was nothing to.
     std::optional<TimelineStep> MoveOnTimeline(bool undo);
+    // Has screen readers say `text` where the user is, without moving the focus (Announcer).
+    void Say(const QString& text);
+    // Has screen readers name the control with the focus, after a handler moved it.
+    void TellFocus();
+    // Has screen readers hear the roster box's line under the keyboard's cursor as its columns,
+    // when the box has the focus and the line is not the one last said.
+    void SayRosterLine();
     // "-" or "+" pressed: a hold begins, unless one of the same button is under way (the button
     // repeats by pressing again, and the pointer may leave it and come back while held).
     void StartLevelRun(QPushButton* button);
     // A click of "-" or "+", the first, a repeat or the last of a hold: runs `handler`; while the
     // button is held, the repeats come faster the longer it is held.
     void LevelStep(QPushButton* button, void (Engine::*handler)());
-    // Ends the hold under way, if any: a step after it is a step of its own.
+    // Ends the hold under way, if any: a step after it is a step of its own. Says the level where
+    // the hold ended.
     void EndLevelRun();
     // Page Up (`direction` +1) or Page Down (-1) on "-" or "+": kLevelPage levels at once, as far
     // as the level goes, one step of the sheet's history; the repeats of a key held join the step
-    // of its press.
+    // of its press. The level is said when the key is let go (EndLevelRun).
     void PageLevel(int direction, bool repeat);
     // The sheet's controls take their states from the engine. When the control with the focus
     // is disabled, the focus goes to the next enabled control of the sheet in the keyboard's
@@ -150,6 +162,7 @@ class MainWindow : public QWidget {
     struct LevelRun {
         QPushButton* button;  // the button held; none for a Page key
         int number;  // tells the end of an earlier hold, which may come late, from this one
+        std::string from_level;  // the level when the hold began
     };
 
     Engine& engine_;
@@ -168,7 +181,7 @@ class MainWindow : public QWidget {
     SelectionList* race_list_ = nullptr;
     SelectionList* profession_list_ = nullptr;
     QPlainTextEdit* roster_box_ = nullptr;
-    std::array<QPushButton*, kOptionCount> option_buttons_{};
+    std::array<OptionButton*, kOptionCount> option_buttons_{};
     QPushButton* level_down_ = nullptr;
     QPushButton* level_up_ = nullptr;
     QPushButton* insert_button_ = nullptr;
@@ -176,6 +189,8 @@ class MainWindow : public QWidget {
     QPushButton* reset_button_ = nullptr;
     ClickLabel* threshold_label_ = nullptr;
     HoverArea* reset_hot_area_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    int roster_line_ = -1;  // the roster box's line the keyboard's cursor was last read on
     std::string threshold_shown_;
     std::vector<std::string> professions_shown_;
     std::string roster_shown_;  // the roster text the box showed after the last handler

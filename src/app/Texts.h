@@ -14,10 +14,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/Keys.h"
 #include "app/LevelRepeat.h"
+#include "engine/ControlStates.h"
 #include "sheet/CharacterSheet.h"
 #include "sheet/Fields.h"
 #include "sheet/TableChecks.h"
@@ -110,6 +112,10 @@ inline constexpr const char* kRaceListHint = "Le frecce e Spazio scelgono la raz
 inline constexpr const char* kProfessionListHint = "Le frecce e Spazio scelgono la professione";
 inline constexpr const char* kRosterBoxHint =
     "Tab inserisce una tabulazione, Ctrl+Tab passa al controllo seguente";
+// What the roster box's description adds: the key that reads its legend out.
+inline QString LegendKeyHint() {
+    return QStringLiteral("%1 legge la legenda delle colonne").arg(QLatin1StringView(kLegendKey));
+}
 inline constexpr const char* kLevelDownHint = "Diminuisce il livello";
 inline constexpr const char* kLevelUpHint = "Aumenta il livello, anche con Invio";
 inline constexpr const char* kInsertHint = "Aggiunge il personaggio all'elenco";
@@ -303,5 +309,48 @@ static_assert(std::ranges::all_of(kOptionHints,
                                       return PlaceholderCount(row.hint) == facts;
                                   }),
               "each placeholder of an option's hint has its fact, and each fact its placeholder");
+
+// What a screen reader says of each action's outcome, where the user is (the window's announcer):
+// short, the figures as the sheet shows them, each named as a screen reader names its value box
+// (FigureSaid). Composed from the engine's state; Texts.cpp.
+
+// A figure named as its value box is: "FR 84", "Arma 1° (FR) 57*", "Regno Essenza".
+QString FigureSaid(const CharacterSheet& sheet, FigureRef figure);
+// A race chosen: its name and the seven stats, "Nano: FR 84, AG 93, CO 86, IN 99, IT 94, PR 65,
+// AS 32".
+QString RaceSaid(const CharacterSheet& sheet, const std::string& race);
+// The race's secondary skills, said on request (kSecondarySkillsKey).
+QString SecondarySkillsSaid(const CharacterSheet& sheet);
+// Where "-" or "+" left the level: "Livello 4".
+QString LevelSaid(const CharacterSheet& sheet);
+// A profession chosen: what a game master looks at first, the hit points, the weapons, the power
+// points and realm, and the background points to spend.
+QString ProfessionSaid(const CharacterSheet& sheet, const std::string& profession);
+// Background `option` taken, from `before` to `after`: its caption, the figures it changed (the
+// first few) and the points left, "+2 FR: FR 86, restano 3 punti".
+QString OptionSaid(const CharacterSheet& before, const CharacterSheet& after, Option option);
+// What `option`'s button adds to its description: whether it is free or taken, and the points
+// left.
+QString OptionStateSaid(const ControlStates& controls, const CharacterSheet& sheet, Option option);
+// The roll threshold: "Soglia di tiro 62".
+QString ThresholdSaid(const std::string& threshold);
+// The step named `step` (a race, a profession, an option's caption, LevelStepName,
+// InsertStepName, kResetStepName...) taken back (`undone`) or made again: "Annullato: +2 FR"; when
+// not `done`, that there was nothing to take back or make again.
+QString UndoSaid(bool done, const QString& step, bool undone);
+// A hold of "-" or "+" as a step: "livello da 2 a 140".
+QString LevelStepName(const std::string& from, const std::string& to);
+// "Inserisci" done, `roster` the roster after it: "Riga 3 inserita nell'elenco".
+QString InsertSaid(const std::string& roster);
+// "Inserisci" as a step taken back or made again: "riga 3 inserita".
+QString InsertStepName(const std::string& roster);
+// "<<   Reset" done.
+inline constexpr const char* kResetSaid = "Elenco riportato alla sola intestazione";
+// "<<   Reset" as a step taken back or made again.
+inline constexpr const char* kResetStepName = "reset dell'elenco";
+// A line of the roster box, `line`, read as its columns, each with its name in the header:
+// "Riga 2: Nano Guerriero, Lvl. 3°, BO 79 / 39, ...". `row` counts the characters' rows, from 1;
+// 0 for the header.
+QString RosterLineSaid(const QString& line, int row);
 
 }  // namespace png::app

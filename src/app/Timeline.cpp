@@ -53,14 +53,14 @@ void Timeline::Sync() {
     left_.erase(made_again.begin(), made_again.end());
 }
 
-void Timeline::Recorded(SheetHistory::Change change) {
+void Timeline::Recorded(SheetHistory::Change change, const QString& name) {
     using Change = SheetHistory::Change;
     if (change == Change::kNone) return;
     EndRedo();
     const auto is_sheet = [](const Entry& entry) { return !entry.mark; };
     switch (change) {
         case Change::kNewStep: {
-            entries_.push_back({TimelineStep::kSheet, true, nullptr});
+            entries_.push_back({TimelineStep::kSheet, true, nullptr, name});
             // Past its depth the sheet's history dropped its oldest step.
             if (static_cast<std::size_t>(std::ranges::count_if(entries_, is_sheet)) >
                 sheet_.UndoCount()) {
@@ -73,7 +73,12 @@ void Timeline::Recorded(SheetHistory::Change change) {
             if (newest != entries_.rend()) entries_.erase(std::prev(newest.base()));
             break;
         }
-        case Change::kGrown:
+        case Change::kGrown: {
+            // The step now ends where the action left the sheet: its name says so.
+            const auto newest = std::ranges::find_if(entries_.rbegin(), entries_.rend(), is_sheet);
+            if (newest != entries_.rend()) newest->name = name;
+            break;
+        }
         case Change::kNone:
             break;
     }
@@ -92,7 +97,8 @@ void Timeline::ForgetSheetSteps() {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.mark; });
 }
 
-void Timeline::TakeRosterStep(TimelineStep kind, const std::function<void(QTextCursor&)>& edit) {
+void Timeline::TakeRosterStep(TimelineStep kind, const QString& name,
+                              const std::function<void(QTextCursor&)>& edit) {
     Sync();
     EndRedo();
     QTextDocument* document = roster_box_.document();
@@ -105,10 +111,10 @@ void Timeline::TakeRosterStep(TimelineStep kind, const std::function<void(QTextC
     document->appendUndoItem(new RosterUndoItem(mark));
     cursor.endEditBlock();
     mark->after = document->availableUndoSteps();
-    entries_.push_back({kind, true, std::move(mark)});
+    entries_.push_back({kind, true, std::move(mark), name});
 }
 
-std::optional<TimelineStep> Timeline::Undo() {
+std::optional<Timeline::Moved> Timeline::Undo() {
     Sync();
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         if (!InEffect(*entry)) continue;
@@ -118,17 +124,17 @@ std::optional<TimelineStep> Timeline::Undo() {
                 return std::nullopt;
             }
             entry->sheet_in_effect = false;
-            return TimelineStep::kSheet;
+            return Moved{TimelineStep::kSheet, entry->name};
         }
         // Typing over the step is the box's own, to undo there first.
         if (roster_box_.document()->availableUndoSteps() != entry->mark->after) continue;
         roster_box_.undo();
-        return entry->kind;
+        return Moved{entry->kind, entry->name};
     }
     return std::nullopt;
 }
 
-std::optional<TimelineStep> Timeline::Redo() {
+std::optional<Timeline::Moved> Timeline::Redo() {
     Sync();
     for (Entry& entry : entries_) {
         if (InEffect(entry)) continue;
@@ -138,12 +144,12 @@ std::optional<TimelineStep> Timeline::Redo() {
                 return std::nullopt;
             }
             entry.sheet_in_effect = true;
-            return TimelineStep::kSheet;
+            return Moved{TimelineStep::kSheet, entry.name};
         }
         // Typing taken back before the step is the box's own, to redo there first.
         if (roster_box_.document()->availableUndoSteps() != entry.mark->before) continue;
         roster_box_.redo();
-        return entry.kind;
+        return Moved{entry.kind, entry.name};
     }
     return std::nullopt;
 }

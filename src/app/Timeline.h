@@ -2,6 +2,7 @@
 // the roster's "Inserisci" and "<<   Reset", in the order they were made.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ enum class TimelineStep {
 
 // The window's actions in the order they were made, each an entry: a sheet step (one step of the
 // sheet's history, held here) or a roster step (one step of the roster box's own undo history).
+// Each entry has a name, which says what Undo took back or Redo made again.
 // The roster has one history, the box's: the box's own keys and menu take the same roster steps
 // back and make them again, and the user's typing adds steps of the box's own, which are no
 // entries of the timeline.
@@ -58,23 +60,33 @@ class Timeline {
 
     // Runs `action` on the engine as a new sheet step, or as part of the step of `run`, as
     // SheetHistory::Take does. An action that changes nothing the step covers is no action.
-    template <typename Action>
-    void TakeSheetStep(Action&& action, SheetHistory::Run run = std::nullopt) {
+    // `name()`, asked after the action, names the step it made or grew.
+    template <typename Action, typename Name>
+    void TakeSheetStep(Action&& action, Name&& name, SheetHistory::Run run = std::nullopt) {
         Sync();
-        Recorded(sheet_.Take(engine_, std::forward<Action>(action), run));
+        const SheetHistory::Change change = sheet_.Take(engine_, std::forward<Action>(action), run);
+        const bool named =
+            change == SheetHistory::Change::kNewStep || change == SheetHistory::Change::kGrown;
+        Recorded(change, named ? QString(std::forward<Name>(name)()) : QString());
     }
     // Makes `edit` to the roster box's text as one step of the box's undo history, and puts it on
-    // the timeline as its newest entry, a roster step of `kind` (kInsert or kReset). The engine's
-    // roster is the caller's.
-    void TakeRosterStep(TimelineStep kind, const std::function<void(QTextCursor&)>& edit);
+    // the timeline as its newest entry, a roster step of `kind` (kInsert or kReset) named `name`.
+    // The engine's roster is the caller's.
+    void TakeRosterStep(TimelineStep kind, const QString& name,
+                        const std::function<void(QTextCursor&)>& edit);
 
+    // An entry taken back or made again.
+    struct Moved {
+        TimelineStep kind;
+        QString name;  // as the entry was named when taken
+    };
     // Takes back the newest entry in effect that can be taken back: a sheet step through the
     // sheet's history, a roster step as the box's own undo does. Returns what it took back, or
     // nothing (and changes nothing) when there is none. A roster step taken back leaves the
     // engine's roster as it was: the box's text is the caller's to hand on.
-    std::optional<TimelineStep> Undo();
+    std::optional<Moved> Undo();
     // Makes again the oldest entry taken back that can be made again, as Undo takes one back.
-    std::optional<TimelineStep> Redo();
+    std::optional<Moved> Redo();
 
   private:
     struct RosterMark;
@@ -83,14 +95,15 @@ class Timeline {
         TimelineStep kind;
         bool sheet_in_effect = true;       // a sheet step's state; a roster step's is its mark's
         std::shared_ptr<RosterMark> mark;  // a roster step's, shared with the box's history
+        QString name;
     };
 
     static bool InEffect(const Entry& entry);
     // Brings the entries up to date with what the box's history did since: the steps it dropped
     // leave, those it made again after they left join as the newest.
     void Sync();
-    // What became of the sheet's history after a sheet step.
-    void Recorded(SheetHistory::Change change);
+    // What became of the sheet's history after a sheet step named `name`.
+    void Recorded(SheetHistory::Change change, const QString& name);
     // A new action: the entries taken back leave the timeline.
     void EndRedo();
     // The sheet's history no longer leads to the engine's state: its steps are gone.

@@ -13,6 +13,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -345,6 +346,33 @@ bool ValueBox::event(QEvent* event) {
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize) UpdateToolTip();
     return handled;
+}
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
+
+Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Announcer::Say(const QString& text) {
+    if (text.isEmpty()) return;
+    if (pending_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QString said = pending_.join(QStringLiteral(". "));
+            pending_.clear();
+            SayNow(said);
+        });
+    }
+    pending_ << text;
+}
+
+void Announcer::SayNow(const QString& text) {
+    setText(text);
+    // A screen reader says a notification when it shows: hidden and shown again, it is said anew.
+    hide();
+    show();
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}

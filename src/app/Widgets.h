@@ -129,6 +129,34 @@ class ValueBox : public QLabel {
     QList<QRect> covers_;
 };
 
+// A caption beside a value box: what it shows, the box's name for screen readers says too (see
+// Accessibility.h), so screen readers leave it out.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit CaptionLabel(QWidget* parent = nullptr);
+};
+
+// A line that screen readers say as soon as it is given, wherever the keyboard's focus is, and
+// which nothing shows on the screen: a label with no size, which the pointer passes through, that
+// assistive technologies see as a notification (see Accessibility.h). Each Say shows it afresh,
+// so that the same words said twice are said twice.
+class Announcer : public QLabel {
+    Q_OBJECT
+  public:
+    explicit Announcer(QWidget* parent = nullptr);
+
+    // Says `text` once the events at hand are handled, after what the screen reader says of them
+    // (a list's new entry, a new focus); several texts given meanwhile are said together, in
+    // order. An empty text adds nothing.
+    void Say(const QString& text);
+    // Shows `text` now (Say's second half).
+    void SayNow(const QString& text);
+
+  private:
+    QStringList pending_;
+};
+
 // A label that emits `clicked` for a left-button press and release inside it, or for click().
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -175,6 +203,22 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A background option's button: says, besides what it does, whether it is free or taken and the
+// points left (see Accessibility.h), without an event for each change, which would flood a screen
+// reader after every choice.
+class OptionButton : public WrapButton {
+    Q_OBJECT
+  public:
+    using WrapButton::WrapButton;
+
+    // Whether the option is free or taken, and the points left: what a screen reader says first.
+    void SetStateSaid(const QString& said) { state_said_ = said; }
+    const QString& StateSaid() const { return state_said_; }
+
+  private:
+    QString state_said_;
 };
 
 // The roster box: a plain-text editor, with the focus frame over its border while it has the

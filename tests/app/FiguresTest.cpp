@@ -134,19 +134,19 @@ TEST_F(HintsTest, EveryFigureSaysWhatItIsOnItsCaptionAndItsBox) {
         for (const QString& line : hint.split(u'\n'))
             EXPECT_LE(line.size(), 70) << line.toStdString();
         hints << hint;
-        // Its caption, where it has one, says the same, to the pointer and to a screen reader.
+        // Its caption, where it has one, says the same to the pointer; screen readers hear the
+        // caption's words in the box's name, and the hint as the box's description, in one piece
+        // (the tooltip only breaks it into short lines).
         for (const QLabel* caption : box->parentWidget()->findChildren<QLabel*>()) {
             if (caption->buddy() != box) continue;
             EXPECT_EQ(caption->toolTip(), hint);
-            // The hint in one piece: the tooltip only breaks it into short lines.
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption))
-                          ->text(QAccessible::Description),
-                      QString(hint).replace(u'\n', u' '));
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(caption))
+                            ->state()
+                            .invisible);
         }
-        // The box's own description stays its figure, which a screen reader announces.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<ValueBox*>(box))
                       ->text(QAccessible::Description),
-                  box->text());
+                  QString(hint).replace(u'\n', u' '));
     }
     EXPECT_EQ(hints.size(), 47);
     hints.removeDuplicates();
@@ -199,11 +199,14 @@ TEST_F(HintsTest, RosterBoxIsALegendOfItsColumnsAndResetSaysHowToTakeItBack) {
                              "CM corazza di maglia", "CP corazza di piastre"}) {
         EXPECT_TRUE(legend.contains(QString::fromUtf8(code))) << code;
     }
-    // A screen reader hears the legend after how Tab works in the box.
+    // A screen reader hears how Tab works in the box and the key that reads the legend out, not
+    // the legend itself on every entry to the box.
     const QString description =
         QAccessible::queryAccessibleInterface(Get("RTBox1"))->text(QAccessible::Description);
     EXPECT_TRUE(description.startsWith("Tab inserisce")) << description.toStdString();
-    EXPECT_TRUE(description.simplified().endsWith(legend));
+    EXPECT_TRUE(description.endsWith("Alt+L legge la legenda delle colonne"))
+        << description.toStdString();
+    EXPECT_FALSE(description.contains("TA:MM"));
 
     // "<<   Reset", as the pointer reveals it.
     Play("hover");

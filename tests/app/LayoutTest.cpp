@@ -38,6 +38,8 @@ TEST_F(LayoutTest, EveryControlOfTheLayoutIsBuiltOnce) {
     for (const FigureRow& row : kFigureRows) expected += row.caption_w > 0 ? 2 : 1;
     QStringList names;
     for (const QWidget* child : window_->findChildren<QWidget*>()) {
+        // The announcer is no control of the layout: it has no size, and nothing shows of it.
+        if (qobject_cast<const Announcer*>(child) != nullptr) continue;
         const QWidget* parent = child->parentWidget();
         if (parent == window_.get() || qobject_cast<const QGroupBox*>(parent) != nullptr) {
             names << child->objectName();
@@ -101,6 +103,10 @@ TEST_F(LayoutTest, EveryControlLiesInsideItsFrameAndNoTwoButtonsOrBoxesOverlap) 
     for (const QWidget* child : window_->findChildren<QWidget*>()) {
         const QWidget* parent = child->parentWidget();
         if (parent != window_.get() && qobject_cast<const QGroupBox*>(parent) == nullptr) continue;
+        if (qobject_cast<const Announcer*>(child) != nullptr) {
+            EXPECT_TRUE(child->geometry().isEmpty());
+            continue;
+        }
         SCOPED_TRACE(child->objectName().toStdString());
         placed.push_back(child);
         if (child->objectName() == "Label25") continue;
@@ -193,7 +199,7 @@ TEST_F(LayoutTest, ValueBoxesAreBorderedCentredAndNamedForWhatTheyShow) {
         SCOPED_TRACE(c.box);
         auto* box = Get<QLabel>(c.box);
         EXPECT_EQ(box->accessibleName(), QString::fromUtf8(c.what));
-        EXPECT_EQ(box->accessibleDescription(), box->text());
+        EXPECT_EQ(box->accessibleDescription(), box->toolTip().replace(u'\n', u' '));
     }
     int boxes = 0;
     for (const QLabel* label : window_->findChildren<QLabel*>()) {

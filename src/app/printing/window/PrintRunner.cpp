@@ -297,6 +297,7 @@ void PrintRunner::ShowNote(const QString& text) {
     PlaceBesideWindow(note_);
     note_->show();
     note_timer_.start(note_shown_for_);
+    emit noted(text);
 }
 
 // One try at a time, for the first job left: the program asks the print service once.

@@ -104,6 +104,9 @@ class PrintRunner final : public QObject {
     void idle();
     // Job `job`, which a print left without a document, is no longer in the queue.
     void leftJobGone(int job);
+    // The note of a print that reached the queue shows, with `text`: a window that screen
+    // readers do not see, so the window has them say its words.
+    void noted(const QString& text);
 
   private:
     void StartSpare();
