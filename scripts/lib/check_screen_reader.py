@@ -251,11 +251,20 @@ class Session:
         subprocess.run(["xdotool", "key", "--delay", "80"] + list(names), env=self.env,
                        timeout=60, check=True)
 
-    def say_after(self, keys, expected=None, limit=SPEECH_LIMIT):
-        """Presses `keys` and returns what Orca said about it: everything said until `expected`
-        (a function of the list said so far) holds and Orca then falls quiet, or until `limit`."""
+    def hold(self, name, seconds):
+        """Holds the key down for `seconds`: the X server repeats it, as a real keyboard does."""
+        subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name],
+                       env=self.env, timeout=60, check=True)
+
+    def say_after(self, keys, expected=None, limit=SPEECH_LIMIT, press=None):
+        """Presses `keys` (or runs `press`) and returns what Orca said about it: everything said
+        until `expected` (a function of the list said so far) holds and Orca then falls quiet, or
+        until `limit`."""
         mark = self.log.mark()
-        self.keys(*keys)
+        if press is not None:
+            press()
+        else:
+            self.keys(*keys)
 
         def done():
             said = self.log.spoken(mark)
@@ -347,6 +356,26 @@ def run_checks(session):
     said = session.say_after(["Tab", "Tab"], hears(r"^\+ push button"))
     said = session.say_after(["space"], hears(r"Livello \d+"))
     check(heard(said, r"notification Livello 2\b") is not None, "'+' says 'Livello 2'", said)
+    said = session.say_after(["Prior"], hears(r"Livello \d+"))
+    check([line for line in said if "Livello" in line] == ["notification Livello 12."],
+          "Page Up on '+' says 'Livello 12', once", said)
+    # Held, the server repeats the key: the level where the hold ended is said, once.
+    said = session.say_after([], hears(r"Livello \d+"), press=lambda: session.hold("Prior", 2))
+    levels = [line for line in said if "Livello" in line]
+    check(len(levels) == 1 and re.fullmatch(r"notification Livello (\d+)\.", levels[0]) and
+          int(levels[0].split()[2].rstrip(".")) > 22,
+          "Page Up held on '+' says the level where the hold ended, once", said)
+    said = session.say_after(["ctrl+z"], hears(r"Annullato"))
+    check(heard(said, r"notification Annullato: livello da 12 a \d+\.?$") is not None,
+          "Ctrl+Z says it took the whole hold of Page Up back", said)
+    said = session.say_after([], hears(r"Livello \d+"), press=lambda: session.hold("space", 2))
+    levels = [line for line in said if "Livello" in line]
+    check(len(levels) == 1 and re.fullmatch(r"notification Livello (\d+)\.", levels[0]) and
+          int(levels[0].split()[2].rstrip(".")) > 13,
+          "Space held on '+' says the level where the hold ended, once", said)
+    said = session.say_after(["ctrl+z"], hears(r"Annullato"))
+    check(heard(said, r"notification Annullato: livello da 12 a \d+\.?$") is not None,
+          "Ctrl+Z says it took the whole hold of Space back", said)
 
     said = session.say_after(["Tab"], hears(r"Professione"))
     said = session.say_after(["space"], hears(r"Guerriero: ", r"^\+2 FR push button"))

@@ -12,6 +12,20 @@ namespace {
 
 bool IsHoldKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Select; }
 
+// A key of no server's, which no server repeats: a test's, say.
+bool Synthetic(const QKeyEvent& event) {
+    return event.timestamp() == 0 && event.nativeScanCode() == 0;
+}
+
+// A key of the server's that a screen reader's bridge passed on again, without its time stamp.
+bool Relayed(const QKeyEvent& event) {
+    return event.timestamp() == 0 && event.nativeScanCode() != 0;
+}
+
+int ReleaseWait(const QKeyEvent& release) {
+    return Relayed(release) ? LevelKeys::kRelayedReleaseWait : LevelKeys::kReleaseWait;
+}
+
 }  // namespace
 
 LevelKeys::LevelKeys(QAbstractButton* button) : QObject(button), button_(button) {
@@ -39,10 +53,10 @@ bool LevelKeys::eventFilter(QObject* watched, QEvent* event) {
             if (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) {
                 page_released_ = key.timestamp();
                 if (key.isAutoRepeat()) return true;
-                if (key.timestamp() == 0) {
+                if (Synthetic(key)) {
                     EndPage();
                 } else {
-                    page_wait_.start();
+                    page_wait_.start(ReleaseWait(key));
                 }
                 return true;
             }
@@ -86,20 +100,21 @@ bool LevelKeys::OnHoldPress(const QKeyEvent& event) {
 bool LevelKeys::OnHoldRelease(const QKeyEvent& event) {
     if (delivering_ || !held_key_ || event.key() != *held_key_) return false;
     if (event.isAutoRepeat() || release_time_) return true;
-    if (event.timestamp() == 0) {
+    if (Synthetic(event)) {
         held_key_.reset();
         return false;
     }
     // Stops the repeat with the button still down: no step while the release waits.
     button_->setAutoRepeat(false);
     release_time_ = event.timestamp();
-    release_wait_.start();
+    release_wait_.start(ReleaseWait(event));
     return true;
 }
 
 bool LevelKeys::OnPage(const QKeyEvent& event) {
-    const bool repeat =
-        event.isAutoRepeat() || (event.timestamp() != 0 && event.timestamp() == page_released_);
+    const bool repeat = event.isAutoRepeat() ||
+                        (event.timestamp() != 0 && event.timestamp() == page_released_) ||
+                        (Relayed(event) && page_wait_.isActive());
     page_wait_.stop();
     page_held_ = true;
     emit paged(event.key() == Qt::Key_PageUp ? 1 : -1, repeat);

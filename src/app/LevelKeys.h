@@ -21,15 +21,19 @@ namespace png::app {
 // button's repeat (the button stays down) and waits up to kReleaseWait for a press with its time
 // stamp: one that comes carries the hold on, without a step of its own; none, or a press of
 // another time, ends the hold as the release would have, with the button's click. A release with
-// no time stamp (a synthetic one, which no server repeats) ends the hold at once. While a release
-// waits, the focus leaving the button, or the button disabled, ends the hold without a click, as
-// a held mouse button that leaves it does.
+// no time stamp and no scan code (a synthetic one, which no server repeats) ends the hold at once.
+// While a screen reader listens, Qt hands each key to it and passes the key on once it answers,
+// without its time stamp (a scan code and no time stamp): such a release waits up to
+// kRelayedReleaseWait, and the press of the same key that comes meanwhile, as relayed, carries
+// the hold on. While a release waits, the focus leaving the button, or the button disabled, ends
+// the hold without a click, as a held mouse button that leaves it does.
 //
 // Page Up and Page Down emit `paged`: +1 for Page Up, -1 for Page Down, with `repeat` for a
 // repeat of the key held (marked by Qt, or with the time stamp of the key's release before it)
-// rather than a new press. `pageEnded` follows the key's real release: an unmarked release with a
-// time stamp waits up to kReleaseWait for the press of a repeat, as for Space; the focus leaving
-// the button, or the button disabled or hidden, ends it too.
+// rather than a new press, or relayed by a screen reader's bridge right after a relayed release.
+// `pageEnded` follows the key's real release: an unmarked release waits for the press of a
+// repeat as for Space; the focus leaving the button, or the button disabled or hidden, ends it
+// too.
 class LevelKeys : public QObject {
     Q_OBJECT
   public:
@@ -37,6 +41,9 @@ class LevelKeys : public QObject {
     // leave the server together, so the press follows at once; the wait only delays the click
     // that ends a hold, never adds a step.
     static constexpr int kReleaseWait = 50;
+    // The same for a release relayed by a screen reader's bridge: its press comes once the screen
+    // reader has answered for it too.
+    static constexpr int kRelayedReleaseWait = 300;
 
     // Watches `button`, which must repeat while held (autoRepeat on) and outlives this.
     explicit LevelKeys(QAbstractButton* button);

@@ -284,6 +284,46 @@ TEST_F(UndoTest, PageKeysStepTenLevelsAndEachPressIsOneStep) {
     EXPECT_EQ(level(), 6);
 }
 
+// While a screen reader listens, Qt passes each key on once the screen reader has answered for
+// it, with its scan code but without its time stamp: a release so relayed waits for the press of
+// its repeat, which carries the hold on, as an unmarked repeat of the server's does.
+TEST_F(UndoTest, KeysRelayedByAScreenReaderWithoutTheirTimeStampsStayOneHold) {
+    const auto level = [this] { return std::stoi(engine_.sheet().Level); };
+    // A key as relayed: the X server's scan code (65 for Space, 112 for Page Up), no time stamp.
+    const auto relay = [](QWidget* control, QEvent::Type type, int key, quint32 scan_code) {
+        QKeyEvent event(type, key, Qt::NoModifier, scan_code, 0, 0,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(control, &event);
+    };
+    auto* plus = Get<QPushButton>("Command3");
+    plus->setFocus(Qt::TabFocusReason);
+    const int start = level();
+
+    relay(plus, QEvent::KeyPress, Qt::Key_PageUp, 112);
+    for (int i = 0; i < 2; ++i) {
+        relay(plus, QEvent::KeyRelease, Qt::Key_PageUp, 112);
+        relay(plus, QEvent::KeyPress, Qt::Key_PageUp, 112);
+    }
+    relay(plus, QEvent::KeyRelease, Qt::Key_PageUp, 112);
+    EXPECT_EQ(level(), start + 30);
+
+    relay(plus, QEvent::KeyPress, Qt::Key_Space, 65);
+    QTRY_VERIFY_WITH_TIMEOUT(level() >= start + 33, 20000);
+    relay(plus, QEvent::KeyRelease, Qt::Key_Space, 65);
+    relay(plus, QEvent::KeyPress, Qt::Key_Space, 65);
+    EXPECT_TRUE(plus->isDown());
+    const int at_pair = level();
+    QTRY_VERIFY_WITH_TIMEOUT(level() >= at_pair + 3, 20000);
+    relay(plus, QEvent::KeyRelease, Qt::Key_Space, 65);
+    // The release ends the hold once it has waited in vain for a press.
+    QTRY_VERIFY_WITH_TIMEOUT(!plus->isDown(), 20000);
+
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(level(), start + 30) << "the hold of Space is one step";
+    PressOn("List1", kUndoKey);
+    EXPECT_EQ(level(), start) << "the hold of Page Up is one step";
+}
+
 TEST_F(UndoTest, InTheRosterBoxTheKeysUndoTheRosterTextOnly) {
     Play("race Troll\nprofession Guerriero\nclick Command4\ntype Grumbar");
     const std::string sheet = Sheet();
