@@ -738,8 +738,13 @@ bool MainWindow::ConfirmClose(const QString& loss) {
         return loss.isEmpty() ? CloseDuringPrintQuestion()
                               : QString(loss + u' ' + CloseDuringPrintQuestion());
     };
-    const QMetaObject::Connection follow = connect(&print_runner_, &PrintRunner::idle, this,
-                                                   [&] { notifier_.UpdateQuestion(question()); });
+    // The box's new words are said too: a screen reader speaks only what has the focus, the
+    // box's button here.
+    const QMetaObject::Connection follow = connect(&print_runner_, &PrintRunner::idle, this, [&] {
+        const QString now = question();
+        notifier_.UpdateQuestion(now);
+        Say(now);
+    });
     const bool go_on =
         notifier_.Confirm(windowTitle(), question(), Text(kGoOnAndClose), Text(kKeepAndCancel));
     disconnect(follow);

@@ -1,11 +1,13 @@
 // The window's events and states: each user action runs one engine handler, and afterwards every
 // widget shows the engine's state.
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
 #include "WindowFixture.h"
 #include "app/RosterBoxText.h"
+#include "app/Widgets.h"
 
 namespace png::app::test {
 namespace {
@@ -380,6 +382,13 @@ TEST_F(MainWindowTest, APrintThatEndsWhileTheCloseQuestionIsOpenNoLongerStopsThe
                       "La stampa è terminata: chiudendo il programma non verrà più annullata."});
         EXPECT_EQ(window_->isVisible(), !answer);
         EXPECT_TRUE(notifier_.warnings.empty());
+        // A screen reader hears the new words, not only the note of the delivered print.
+        QCoreApplication::processEvents();
+        const QString said = QAccessible::queryAccessibleInterface(window_->findChild<Announcer*>())
+                                 ->text(QAccessible::Name);
+        EXPECT_TRUE(said.contains(QStringLiteral(
+            "La stampa è terminata: chiudendo il programma non verrà più annullata.")))
+            << said.toStdString();
     }
 }
 
