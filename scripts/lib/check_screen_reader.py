@@ -6,7 +6,11 @@ as "SPEECH OUTPUT" lines.
 Usage: check_screen_reader.py PROGRAM            runs the checks
        check_screen_reader.py PROGRAM KEYS...     prints what Orca says after each group of keys
                                                   (xdotool key names, a group's keys separated
-                                                  by blanks), for trying things out
+                                                  by blanks), then the names of the shown
+                                                  labels, for trying things out
+       check_screen_reader.py --labels            prints the names of the labels the program's
+                                                  window shows, as the accessibility bus tells
+                                                  them (run by the checks themselves)
 
 Must run inside a private D-Bus session (dbus-run-session). Starts, each of its own: a virtual X
 server, the accessibility bus, speech-dispatcher with espeak-ng (speaking to ALSA's "null" device,
@@ -62,8 +66,9 @@ class OrcaLog:
     pseudo-terminal, whose other end is read here.
     """
 
-    # The words, then what Orca may add: the voice's name or its settings.
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+    # The words, then what Orca may add: the voice's name or its settings (a list of them in flat
+    # review).
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\}|\[\{.*\}\])?\s*$")
 
     def __init__(self, copy_path):
         self.master, slave = pty.openpty()
@@ -256,10 +261,10 @@ class Session:
         subprocess.run(["xdotool", "keydown", name, "sleep", str(seconds), "keyup", name],
                        env=self.env, timeout=60, check=True)
 
-    def say_after(self, keys, expected=None, limit=SPEECH_LIMIT, press=None):
+    def say_after(self, keys, expected=None, limit=SPEECH_LIMIT, press=None, quiet=QUIET):
         """Presses `keys` (or runs `press`) and returns what Orca said about it: everything said
-        until `expected` (a function of the list said so far) holds and Orca then falls quiet, or
-        until `limit`."""
+        until `expected` (a function of the list said so far) holds and Orca then falls quiet for
+        `quiet` seconds, or until `limit`."""
         mark = self.log.mark()
         if press is not None:
             press()
@@ -270,10 +275,16 @@ class Session:
             said = self.log.spoken(mark)
             if expected is not None and not expected(said):
                 return False
-            return bool(said) and self.log.quiet_for(QUIET)
+            return bool(said) and self.log.quiet_for(quiet)
 
         wait_for(done, limit, 0.2)
         return self.log.spoken(mark)
+
+    def shown_labels(self):
+        """The names of the labels the window shows, as the accessibility bus tells them."""
+        found = subprocess.run(["/usr/bin/python3", os.path.abspath(__file__), "--labels"],
+                               env=self.env, capture_output=True, text=True, timeout=120)
+        return found.stdout.splitlines() if found.returncode == 0 else []
 
     def stop(self):
         for process in reversed(self.processes):
@@ -316,9 +327,36 @@ def explore(session, groups):
         print(f"[{group}]")
         for line in said:
             print("    " + line)
+    print("[shown labels]")
+    for name in session.shown_labels():
+        print("    " + name)
+
+
+def print_shown_labels():
+    """Prints the names of the labels shown in the program's window, one a line, read afresh from
+    the accessibility bus (a process of its own, so that no cached name is stale)."""
+    import pyatspi
+
+    def everything(root):
+        yield root
+        for child in root:
+            if child is not None:
+                yield from everything(child)
+
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "generatore-png":
+            continue
+        for accessible in everything(app):
+            if (accessible.getRole() == pyatspi.ROLE_LABEL
+                    and accessible.getState().contains(pyatspi.STATE_SHOWING)):
+                print(accessible.name)
+        return 0
+    return 1
 
 
 def main():
+    if sys.argv[1:] == ["--labels"]:
+        return print_shown_labels()
     program = os.path.abspath(sys.argv[1])
     session, started = start_session(program)
     try:
@@ -344,6 +382,80 @@ def heard(said, pattern):
 
 def hears(*patterns):
     return lambda said: all(heard(said, p) is not None for p in patterns)
+
+
+# Value boxes that Orca's flat review must read with their figures: every group of the sheet (the
+# stats and their bonuses, level, points, realm, a weapon row, a secondary skill, a resistance
+# roll). Every other label the window shows must be read too; these must also be there.
+REVIEWED_BOXES = (["FR", "AG", "CO", "IN", "IT", "PR", "AS"] +
+                  ["Bonus " + stat for stat in ["FR", "AG", "CO", "IN", "IT", "PR"]] +
+                  ["Livello", "Punti", "Regno", "Arma 1° (FR)", "Arrampicarsi", "TR Essenza"])
+
+
+def review_window(session):
+    """Orca's flat review of the window, from its first line to its last (desktop layout: keypad
+    minus enters and leaves it, Insert with keypad 9 goes to the last line and with keypad 7 to
+    the first, keypad 9 to the next line; the keys are the keypad's with Num Lock off, as Orca
+    binds them). Returns whether it was entered and left, and the lines it spoke."""
+    said = session.say_after(["KP_Subtract"], hears(r"^Entering flat review"))
+    if heard(said, r"^Entering flat review") is None:
+        return False, said
+    # One line is said for each key: waiting for it, and then only briefly for more, keeps the
+    # lines in order without waiting long on each.
+    one_line = dict(expected=lambda said: len(said) > 0, quiet=0.5)
+    last = session.say_after(["KP_Insert+KP_Page_Up"], **one_line)
+    lines = session.say_after(["KP_Insert+KP_Home"], **one_line)
+    # On the last line, the next-line key says nothing: the review stops at the line that the
+    # last-line key said.
+    while last and lines and last[-1] not in lines and len(lines) < 200:
+        line = session.say_after(["KP_Page_Up"], **one_line)
+        if not line:
+            break
+        lines += line
+    said = session.say_after(["KP_Subtract"], hears(r"^Leaving flat review"))
+    left = heard(said, r"^Leaving flat review") is not None
+    return left and bool(last) and last[-1] in lines, lines
+
+
+def check_flat_review(session):
+    """Orca's flat review reads every label the window shows with its figure, as the
+    accessibility bus names them (the figures the program shows)."""
+    names = session.shown_labels()
+    boxes = {what: figure_of(names, what) for what in REVIEWED_BOXES}
+    check(all(boxes.values()), "the accessibility bus names the value boxes of every group of the "
+          "sheet with their figures: " + ", ".join(f"{w} {f}" for w, f in boxes.items()),
+          [name for name in names])
+    whole, lines = review_window(session)
+    check(whole, f"Orca's flat review goes from the window's first line to its last "
+          f"({len(lines)} lines)", lines)
+    missing = unheard(names, lines)
+    check(bool(names) and not missing,
+          f"Orca's flat review reads all the {len(names)} labels shown, each value box with its "
+          f"figure" + (f" (not heard: {', '.join(missing)})" if missing else ""), lines)
+
+
+def unheard(names, lines):
+    """The `names` that the spoken `lines` do not say, each as a run of whole words. A name found
+    is taken out, so that one inside a longer one ("FR 15" in "Bonus FR 15") counts for only one
+    of them."""
+    review = " \n ".join(" " + line + " " for line in lines)
+    missing = []
+    for name in sorted(names, key=len, reverse=True):
+        found = re.search(r"(?<= )" + re.escape(name) + r"(?= )", review)
+        if found is None:
+            missing.append(name)
+        else:
+            review = review[:found.start()] + "#" + review[found.end():]
+    return missing
+
+
+def figure_of(names, what):
+    """The figure of the value box `what` among the labels' `names` ("FR 84" gives "84" for
+    "FR"), or None."""
+    for name in names:
+        if name.startswith(what + " ") and " " not in name[len(what) + 1:]:
+            return name[len(what) + 1:]
+    return None
 
 
 def run_checks(session):
@@ -398,6 +510,8 @@ def run_checks(session):
     said = session.say_after(["ctrl+z"], hears(r"Annullato"))
     check(heard(said, r"notification Annullato: \+2 FR\.?$") is not None,
           "Ctrl+Z says what it took back: '+2 FR'", said)
+
+    check_flat_review(session)
 
     said = session.say_after(["alt+i"], hears(r"inserita nell'elenco"))
     check(heard(said, r"notification Riga 1 inserita nell'elenco") is not None,
