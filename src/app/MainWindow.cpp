@@ -435,6 +435,12 @@ void MainWindow::Wire() {
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitData);
 }
 
+MainWindow::~MainWindow() {
+    // The application's signals would otherwise still reach this window while its QWidget part
+    // is torn down, moving the focus away from the controls.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 template <typename Handler, typename Name>
 void MainWindow::Step(Handler&& handler, Name&& name) {
     EndLevelRun();

@@ -41,6 +41,7 @@ class MainWindow : public QWidget {
     // moved where needed to lie wholly inside its screen's available area.
     MainWindow(Engine& engine, PrintRunner& print_runner, UserNotifier& notifier,
                QWidget* parent = nullptr);
+    ~MainWindow() override;
 
   signals:
     // Emitted once after every handler, when every widget shows the engine's state again.
