@@ -359,15 +359,22 @@ def main():
         return print_shown_labels()
     program = os.path.abspath(sys.argv[1])
     session, started = start_session(program)
+    exploring = len(sys.argv) > 2
+    ran = False
     try:
         if started:
-            if len(sys.argv) > 2:
+            if exploring:
                 explore(session, sys.argv[2:])
             else:
                 run_checks(session)
+        ran = True
     finally:
         session.stop()
-        print("work files in " + session.work)
+        # The logs are kept for a look where something went wrong, or was explored.
+        if ran and started and not failures and not exploring:
+            shutil.rmtree(session.work, ignore_errors=True)
+        else:
+            print("work files in " + session.work)
     print(f"{len(failures)} check(s) failed" if failures else "every check passed")
     return 1 if failures else 0
 
