@@ -478,23 +478,17 @@ def run_checks(session):
     said = session.say_after(["Prior"], hears(r"Livello \d+"))
     check([line for line in said if "Livello" in line] == ["notification Livello 12."],
           "Page Up on '+' says 'Livello 12', once", said)
-    # Held, the server repeats the key: the level where the hold ended is said, once.
-    said = session.say_after([], hears(r"Livello \d+"), press=lambda: session.hold("Prior", 2))
-    levels = [line for line in said if "Livello" in line]
-    check(len(levels) == 1 and re.fullmatch(r"notification Livello (\d+)\.", levels[0]) and
-          int(levels[0].split()[2].rstrip(".")) > 22,
-          "Page Up held on '+' says the level where the hold ended, once", said)
-    said = session.say_after(["ctrl+z"], hears(r"Annullato"))
-    check(heard(said, r"notification Annullato: livello da 12 a \d+\.?$") is not None,
-          "Ctrl+Z says it took the whole hold of Page Up back", said)
-    said = session.say_after([], hears(r"Livello \d+"), press=lambda: session.hold("space", 2))
-    levels = [line for line in said if "Livello" in line]
-    check(len(levels) == 1 and re.fullmatch(r"notification Livello (\d+)\.", levels[0]) and
-          int(levels[0].split()[2].rstrip(".")) > 13,
-          "Space held on '+' says the level where the hold ended, once", said)
-    said = session.say_after(["ctrl+z"], hears(r"Annullato"))
-    check(heard(said, r"notification Annullato: livello da 12 a \d+\.?$") is not None,
-          "Ctrl+Z says it took the whole hold of Space back", said)
+    # Held, the server repeats the key: the level where the hold ended is said, once, and one
+    # Ctrl+Z takes the whole hold back to level 12.
+    for key, name, beyond in [("Prior", "Page Up", 22), ("space", "Space", 13)]:
+        said = session.say_after([], hears(r"Livello \d+"), press=lambda: session.hold(key, 2))
+        levels = [line for line in said if "Livello" in line]
+        check(len(levels) == 1 and re.fullmatch(r"notification Livello (\d+)\.", levels[0]) and
+              int(levels[0].split()[2].rstrip(".")) > beyond,
+              f"{name} held on '+' says the level where the hold ended, once", said)
+        said = session.say_after(["ctrl+z"], hears(r"Annullato"))
+        check(heard(said, r"notification Annullato: livello da 12 a \d+\.?$") is not None,
+              f"Ctrl+Z says it took the whole hold of {name} back", said)
 
     said = session.say_after(["Tab"], hears(r"Professione"))
     said = session.say_after(["space"], hears(r"Guerriero: ", r"^\+2 FR push button"))
