@@ -52,6 +52,16 @@ struct Runner {
         for (const auto& [title, text] : notifier.warnings) texts.push_back(text);
         return texts;
     }
+    // Whether the progress window comes to show `label` over a bar of `maximum` (0: busy).
+    bool ProgressShows(const QString& label, int maximum) {
+        return QTest::qWaitFor(
+            [&] {
+                const QProgressDialog* progress = runner.progressWindow();
+                return progress != nullptr && progress->isVisible() &&
+                       progress->labelText() == label && progress->maximum() == maximum;
+            },
+            60'000);
+    }
     FakePrintProgram program;
     RecordingNotifier notifier;
     QWidget window;
@@ -236,19 +246,10 @@ TEST(PrintRunner, WhileTheDocumentIsHandedOverTheProgressWindowShowsHowMuchIsSen
                      "echo sent 65536 262144; exec sleep 30");
     r.window.show();
     r.runner.Print("A");
-    const auto shows = [&r](const QString& label, int maximum) {
-        return QTest::qWaitFor(
-            [&] {
-                const QProgressDialog* progress = r.runner.progressWindow();
-                return progress != nullptr && progress->isVisible() &&
-                       progress->labelText() == label && progress->maximum() == maximum;
-            },
-            60'000);
-    };
     // Nothing sent yet: busy, not the full bar the pages left.
-    EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 0));
+    EXPECT_TRUE(r.ProgressShows(QStringLiteral("Invio della lista alla stampante…"), 0));
     r.program.Script(9, "go");
-    EXPECT_TRUE(shows(QStringLiteral("Invio della lista alla stampante…"), 256));
+    EXPECT_TRUE(r.ProgressShows(QStringLiteral("Invio della lista alla stampante…"), 256));
     EXPECT_EQ(r.runner.progressWindow()->value(), 64);
     r.runner.Cancel(false);
     ASSERT_TRUE(WaitUntilIdle(r.runner, 60'000));
@@ -278,13 +279,7 @@ TEST(PrintRunner, TheProgramsOwnLongPhasesShowInTheProgressWindow) {
         const Shown& s = shown[i];
         SCOPED_TRACE(s.label.toStdString());
         if (i > 0) r.program.Script(10 + i, "go");
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QProgressDialog* progress = r.runner.progressWindow();
-                return progress != nullptr && progress->isVisible() &&
-                       progress->labelText() == s.label && progress->maximum() == s.maximum;
-            },
-            60'000));
+        ASSERT_TRUE(r.ProgressShows(s.label, s.maximum));
         if (s.value >= 0) {
             EXPECT_EQ(r.runner.progressWindow()->value(), s.value);
         }
